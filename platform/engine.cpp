@@ -44,6 +44,7 @@ void Engine::frame() {
   // 2. Input.
   input_.beginFrame();
   for (auto& s : subsystems_) s->beginFrame(*this);
+  pointers_.update(*this);
 
   // 3. Before the first frame.
   w.runStarts();

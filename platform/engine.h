@@ -21,6 +21,7 @@
 #include "platform/host_activity.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pointer.h"
 #include "platform/random.h"
 #include "platform/scene_graph.h"
 #include "platform/scene_manager.h"
@@ -70,6 +71,9 @@ class Engine {
   HostChannel& host() { return host_; }
   Screen& screen() { return screen_; }
   System& system() { return system_; }
+  PointerEvents& pointers() { return pointers_; }
+  // Windowed runs use the real clock; headless runs keep the fixed one.
+  void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
   // The 3D gravity, global for the run: it survives scene loads.
   glm::vec3 gravity3d() const { return gravity3d_; }
@@ -102,6 +106,7 @@ class Engine {
   HostChannel host_;
   Screen screen_;
   System system_;
+  PointerEvents pointers_;
   glm::vec3 gravity3d_{0.0f, -9.81f, 0.0f};
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unique_ptr<World> world_;

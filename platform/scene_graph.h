@@ -207,7 +207,7 @@ class Component {
   virtual void onPointerDown(const PointerEvent&) {}
   virtual void onPointerUp(const PointerEvent&) {}
   virtual void onPointerLeave(const PointerEvent&) {}
-  virtual void onClick(const PointerEvent&) {}
+  virtual void onPointerClick(const PointerEvent&) {}
   virtual void onGui() { skip(kGui); }
   virtual void onDestroy() {}
 

@@ -53,6 +53,7 @@ class Button : public Component {
   // Presses it as a player would; false (and nothing happens) when not pressable.
   bool press();
   void Press() { press(); }
+  void onPointerClick(const PointerEvent&) override { press(); }
 };
 
 }  // namespace bg
