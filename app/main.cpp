@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "app/program.h"
+#include "content/content.h"
+
+int main(int argc, char** argv) { return bg::runProgram(argc, argv, bg::registerContent); }

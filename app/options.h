@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace bg {
+
+struct ProgramOptions {
+  bool headless = false;
+  std::string script;          // "-" reads standard input
+  std::string scene = "Mainmenu";
+  std::uint64_t seed = 0;
+  std::string store;           // empty: the default file
+  long long frames = -1;       // -1: until quit (windowed) or 0 frames (headless)
+  int width = 0;
+  int height = 0;
+  std::string screenshot;
+  int hostVideo = 1;
+  int hostRating = 1;
+};
+
+struct ParsedOptions {
+  std::optional<ProgramOptions> options;  // empty: exit with exitCode
+  int exitCode = 0;
+};
+
+// Prints help, the version or a clear error to the streams given.
+ParsedOptions parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace bg

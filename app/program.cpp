@@ -1,0 +1,96 @@
+#include "app/program.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/backends.h"
+#include "app/options.h"
+#include "app/scenario_runner.h"
+#include "app/scripted_host.h"
+#include "platform/engine.h"
+#include "platform/window.h"
+
+namespace bg {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+std::optional<std::string> readScript(const std::string& path) {
+  std::ostringstream text;
+  if (path == "-") {
+    text << std::cin.rdbuf();
+    return text.str();
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent) {
+  std::string scriptText;
+  if (!o.script.empty()) {
+    auto text = readScript(o.script);
+    if (!text) {
+      std::cerr << "ballgames: cannot read the script \"" << o.script << "\"\n";
+      return 2;
+    }
+    scriptText = std::move(*text);
+  }
+  // Parse first: a bad script runs nothing.
+  Scenario scenario = parseScenario(scriptText);
+
+  EngineConfig config;
+  config.seed = o.seed;
+  config.storePath = o.store.empty() ? defaultStorePath() : o.store;
+  config.fixedFrameSeconds = kHeadlessFrame;
+  Engine engine(config);
+  auto host = std::make_unique<ScriptedHost>();
+  host->video = o.hostVideo;
+  host->rating = o.hostRating;
+  ScriptedHost& hostRef = *host;
+  engine.host().setHost(std::move(host));
+
+  ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame);
+  if (!scenario.errors.empty()) return runner.reportErrors(scenario);
+  installBackends(engine, BackendOptions{true});
+  registerContent(engine);
+  engine.loadScene(o.scene);
+  if (o.script.empty()) {
+    runner.runFrames(o.frames < 0 ? 0 : o.frames);
+    runner.printEnd(ScenarioRunner::kOk);
+    return ScenarioRunner::kOk;
+  }
+  return runner.run(scenario);
+}
+
+int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) {
+  EngineConfig config;
+  config.seed = o.seed;
+  config.storePath = o.store.empty() ? defaultStorePath() : o.store;
+  config.fixedFrameSeconds = o.screenshot.empty() ? 0.0 : kHeadlessFrame;
+  Engine engine(config);
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  engine.loadScene(o.scene);
+  WindowOptions w;
+  w.width = o.width;
+  w.height = o.height;
+  w.screenshot = o.screenshot;
+  w.frames = int(o.frames < 0 ? 0 : o.frames);
+  return runWindowed(engine, w);
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent) {
+  ParsedOptions parsed = parseOptions(argc, argv, std::cout, std::cerr);
+  if (!parsed.options) return parsed.exitCode;
+  const ProgramOptions& o = *parsed.options;
+  return o.headless ? runHeadless(o, registerContent) : runWindow(o, registerContent);
+}
+
+}  // namespace bg

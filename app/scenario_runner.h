@@ -1,0 +1,55 @@
+#pragma once
+// Runs a scenario on an engine and prints what happens as JSON lines: scene
+// loads, host calls, log lines, dumps, failed expectations, errors and the end.
+// With a fixed clock and a seed the output is the same, byte for byte, each run.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/scenario_script.h"
+#include "platform/scene_graph.h"
+
+namespace bg {
+
+class Engine;
+class ScriptedHost;
+
+class ScenarioRunner {
+ public:
+  static constexpr int kOk = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kError = 2;
+
+  // Starts printing the engine's events at once (so the first scene load shows).
+  ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds);
+  ~ScenarioRunner();
+
+  // Runs the commands; returns kOk, kFailed (an expectation failed) or kError.
+  int run(const Scenario& scenario);
+  // Runs frames without a script.
+  void runFrames(long long frames);
+  // Prints parse errors and the end line; returns kError.
+  int reportErrors(const Scenario& scenario);
+  void printEnd(int status);
+
+ private:
+  bool execute(const ScenarioCommand& c);  // false: stop (error)
+  void frames(long long n);
+  GameObject resolve(const ScenarioCommand& c, const std::string& path);
+  void fail(const ScenarioCommand& c, const std::string& expected, const std::string& actual);
+  void error(int line, const std::string& message);
+  void print(const std::string& json);
+  std::string eventHead(const char* event) const;
+  std::string objectJson(GameObject o, bool deep) const;
+  std::string storeJson() const;
+
+  Engine& engine_;
+  ScriptedHost& host_;
+  std::ostream& out_;
+  double frameSeconds_;
+  std::vector<std::string> logLines_;
+  bool failed_ = false;
+};
+
+}  // namespace bg
