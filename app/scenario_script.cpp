@@ -198,6 +198,10 @@ Scenario parseScenario(std::string_view text) {
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax)
       if (s.name == name) syntax = &s;
+    if (!syntax && name == "expect") {
+      out.errors.push_back({lineNo, "usage: expect scene|store|missing|active|text|host|count|log ..."});
+      continue;
+    }
     if (!syntax) {
       out.errors.push_back({lineNo, fmt::format("unknown command \"{}\"", name)});
       continue;

@@ -22,6 +22,7 @@ glm::vec3 quatToEuler(glm::quat q) {
     d[i] = std::fmod(d[i], 360.0f);
     if (d[i] < 0.0f) d[i] += 360.0f;
     if (d[i] >= 360.0f - 1e-4f) d[i] = 0.0f;
+    d[i] += 0.0f;  // no negative zero
   }
   return d;
 }
