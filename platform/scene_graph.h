@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/coroutine.h"
@@ -33,6 +34,7 @@ class Component;
 struct ObjectData;
 
 enum class Space { Self, World };
+
 
 // ---------------------------------------------------------------------------
 // 1. Handles
@@ -159,6 +161,14 @@ class Ref {
   std::uint32_t gen_ = 0;
 };
 
+// A copy of an object and its children (Unity's Instantiate): names, tags,
+// flags, transforms and component fields are copied; the root gets "(Clone)"
+// after its name and is placed at a world position and rotation under a parent.
+// Handles that components hold keep pointing where they pointed (they are not
+// remapped into the copy). Moments run before it returns.
+GameObject instantiate(GameObject original, glm::vec3 position, glm::quat rotation, GameObject parent = {});
+GameObject instantiate(GameObject original, GameObject parent = {});
+
 // ---------------------------------------------------------------------------
 // 2. Moments
 
@@ -182,11 +192,13 @@ struct PointerEvent {
 class Component {
  public:
   Component() = default;
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   virtual const char* typeName() const = 0;
+  // A copy of the scene values (fields) for instantiate(), detached from any
+  // object; null for a type that cannot be copied. BG_COMPONENT provides it.
+  virtual std::unique_ptr<Component> clone() const = 0;
   virtual const OperationTable& operations() const;
 
   // Moments. The engine calls them in the order of one frame.
@@ -221,6 +233,12 @@ class Component {
   Engine& engine() const;
   World& world() const { return *world_; }
   bool attached() const { return world_ != nullptr; }
+
+ protected:
+  // Copies what a scene sets (the enabled flag); never the engine's bookkeeping.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+
+ public:
 
   // Helpers for behaviours.
   GameObject find(std::string_view name) const;
@@ -271,10 +289,14 @@ class Component {
 //     return table;
 //   }
 
-#define BG_COMPONENT(Type)                                   \
- public:                                                     \
-  static constexpr const char* kTypeName = #Type;            \
-  const char* typeName() const override { return kTypeName; }
+#define BG_COMPONENT(Type)                                                  \
+ public:                                                                    \
+  static constexpr const char* kTypeName = #Type;                           \
+  const char* typeName() const override { return kTypeName; }               \
+  std::unique_ptr<::bg::Component> clone() const override {                 \
+    if constexpr (std::is_copy_constructible_v<Type>) return std::make_unique<Type>(*this); \
+    else return nullptr;                                                    \
+  }
 
 #define BG_COMPONENT_OPS(Type)                                                   \
   BG_COMPONENT(Type)                                                             \
