@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace bg {
 
@@ -10,6 +11,14 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;
+}
+
+// Drops one leading '+', which from_chars does not take. False when a second
+// sign follows it ("+-5"), which from_chars would otherwise read as negative.
+bool dropPlus(std::string_view& text) {
+  if (text.empty() || text.front() != '+') return true;
+  text.remove_prefix(1);
+  return text.empty() || (text.front() != '-' && text.front() != '+');
 }
 }  // namespace
 
@@ -25,8 +34,7 @@ std::string_view argKindName(ArgKind kind) {
 
 std::optional<int> parseInt(std::string_view text) {
   text = trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
+  if (!dropPlus(text) || text.empty()) return std::nullopt;
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -35,11 +43,12 @@ std::optional<int> parseInt(std::string_view text) {
 
 std::optional<float> parseFloat(std::string_view text) {
   text = trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
+  if (!dropPlus(text) || text.empty()) return std::nullopt;
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // from_chars reads "nan" and "inf"; no game value wants them.
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
