@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include <algorithm>
+
 namespace bg {
 
 void Random::reseed(std::uint64_t seed) {
@@ -25,7 +27,11 @@ int Random::range(int a, int b) {
 
 float Random::value() { return float(double(nextU32()) / 4294967295.0); }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+  // a + (b - a) * 1 can round past b; keep the result between the bounds.
+  float v = a + (b - a) * value();
+  return a <= b ? std::clamp(v, a, b) : std::clamp(v, b, a);
+}
 
 glm::vec3 Random::insideUnitSphere() {
   while (true) {
