@@ -12,6 +12,8 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "platform/engine.h"
@@ -44,7 +46,22 @@ struct World::InvokeEntry {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
+
+// Delays reach the world as floats, and 0.1f is 0.100000001490116...: added to
+// the clock it would end a frame late whenever the delay should end on a frame
+// boundary (0.1 s at 60 frames a second). A delay that is exactly a float is
+// read as the shortest decimal giving that float back (0.1f -> 0.1).
+double asWrittenSeconds(double seconds) {
+  const float f = float(seconds);
+  if (double(f) != seconds || !std::isfinite(f)) return seconds;
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
+  if (ec != std::errc()) return seconds;
+  double decimal = seconds;
+  std::from_chars(text, end, decimal);
+  return decimal;
 }
+}  // namespace
 
 World::World(Engine& engine) : engine_(engine) {}
 
@@ -367,7 +384,7 @@ void World::destroy(GameObject object, float delaySeconds) {
     reportDeadHandle("destroy of a destroyed or empty object");
     return;
   }
-  pendingDestroy_.push_back({object.id(), scaledTime() + std::max(0.0f, delaySeconds)});
+  pendingDestroy_.push_back({object.id(), scaledTime() + std::max(0.0, asWrittenSeconds(delaySeconds))});
 }
 
 void World::collectTree(ObjectId id, std::vector<ObjectId>& out) const {
@@ -613,8 +630,8 @@ void World::addInvoke(Component& owner, std::function<void()> call, double delay
   e->ownerSlot = owner.slot_;
   e->ownerGen = owner.gen_;
   e->call = std::move(call);
-  e->due = scaledTime() + std::max(0.0, delay);
-  e->interval = std::max(0.0, interval);
+  e->due = scaledTime() + std::max(0.0, asWrittenSeconds(delay));
+  e->interval = std::max(0.0, asWrittenSeconds(interval));
   e->armedFrame = frame();
   invokes_.push_back(std::move(e));
 }
