@@ -1,9 +1,10 @@
 #include "content/content.h"
 
+#include "content/hub/hub_content.h"
 #include "platform/engine.h"
 
 namespace bg {
 
-void registerContent(Engine& engine) { (void)engine; }
+void registerContent(Engine& engine) { registerHub(engine); }
 
 }  // namespace bg

@@ -1,0 +1,45 @@
+// The device's back key: the host calls GameExit on the bridge of the active
+// scene. The steps are tried in their order; the first whose scene and
+// condition match acts and ends the call; when none matches nothing happens.
+// "Showing" is an object's own active flag, whatever its parents; an object the
+// scene lacks is not showing. Each game's steps join this table, at their step
+// numbers, with the game.
+#include <string_view>
+
+#include "platform/engine.h"
+#include "shell/service.h"
+
+namespace bg {
+
+namespace {
+
+bool showing(GameObject o) { return o && o.activeSelf(); }
+
+struct BackKeyStep {
+  int step;
+  std::string_view scene;
+  bool (*applies)(const Service&);
+  void (*act)(Service&);
+};
+
+constexpr BackKeyStep kSteps[] = {
+    // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
+    {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    // 12. The hub with its game buttons: the host handles the exit.
+    {12, "Mainmenu", [](const Service& s) { return !showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().host().call("gameExit"); }},
+};
+
+}  // namespace
+
+void Service::GameExit() {
+  const std::string& scene = engine().scenes().activeName();
+  for (const BackKeyStep& step : kSteps) {
+    if (step.scene != scene || !step.applies(*this)) continue;
+    step.act(*this);
+    return;
+  }
+}
+
+}  // namespace bg

@@ -1,0 +1,80 @@
+// Before the first frame the bridge finds the panels of the active scene by
+// name, so that the back key can tell which screen is showing. A top object
+// ("Canvas", "Game Controller _ Canvas", "_ClassKeeper", "GameManager") is found
+// among the active objects; below it, a direct child by name, inactive or not.
+// A name that is missing leaves its reference empty (and every reference found
+// under it): the back key reads an empty reference as "not showing".
+#include <string_view>
+
+#include "platform/engine.h"
+#include "shell/service.h"
+
+namespace bg {
+
+namespace {
+
+GameObject childOf(GameObject parent, std::string_view name) {
+  return parent ? parent.findChild(name) : GameObject();
+}
+
+// A game component known here only by its type name.
+Ref<Component> componentNamed(GameObject object, std::string_view typeName) {
+  if (!object) return {};
+  for (Component* c : object.components())
+    if (typeName == c->typeName()) return Ref<Component>(c);
+  return {};
+}
+
+void wireHub(Service& s) {
+  s.MainMenuBackground = childOf(s.find("Canvas"), "MainMenuBackground");
+  s.MoreGameBtn = childOf(s.MainMenuBackground, "MoreGameBtn");
+}
+
+void wireTower(Service& s) {
+  GameObject canvas = s.find("Game Controller _ Canvas");
+  s.MENU = childOf(canvas, "[MENU]");
+  s.GAMEOVER = childOf(canvas, "[GAMEOVER]");
+  s.B_Replay = childOf(s.GAMEOVER, "B_Replay");
+  s.backbtn = childOf(s.MENU, "backbtn");
+  s.game_Controller = componentNamed(canvas, "Game_Controller");
+}
+
+void wireSplash(Service& s) {
+  GameObject canvas = s.find("Canvas");
+  s.backgame = childOf(canvas, "backgame");
+  s.gameOverMenu = childOf(canvas, "gameOverMenu");
+}
+
+void wireHop(Service& s) {
+  s.vck = componentNamed(s.find("_ClassKeeper"), "MenuManager");
+  GameObject canvas = s.find("Canvas");
+  s.PanelGamePLay = childOf(canvas, "PanelGamePLay");
+  s.PanelEnd = childOf(canvas, "PanelEnd");
+  s.BackButton = childOf(s.PanelGamePLay, "BackButton");
+}
+
+void wireRoadBall(Service& s) {
+  s.InGameUI = childOf(s.find("GameManager"), "InGameUI");
+  s.Menu = childOf(s.InGameUI, "Menu");
+  s.TimeUp = childOf(s.InGameUI, "TimeUp");
+}
+
+struct SceneWiring {
+  std::string_view scene;
+  void (*wire)(Service&);
+};
+
+// In this order: the hub, then the game scenes.
+constexpr SceneWiring kWiring[] = {
+    {"Mainmenu", wireHub}, {"Main", wireTower}, {"game2", wireSplash}, {"game3", wireHop}, {"Game", wireRoadBall},
+};
+
+}  // namespace
+
+void Service::start() {
+  const std::string& scene = engine().scenes().activeName();
+  for (const SceneWiring& w : kWiring)
+    if (w.scene == scene) w.wire(*this);
+}
+
+}  // namespace bg
