@@ -417,8 +417,11 @@ void World::destroyNow(GameObject object) {
   for (ObjectId id : tree) data(id)->destroying = true;
 
   // Disable moments for the whole tree, then destroy moments, parents first.
+  // A moment may destroy an ancestor at once, which ends part of this tree
+  // before this call gets to it: objects already gone are skipped.
   for (ObjectId id : tree) {
     ObjectData* d = data(id);
+    if (!d) continue;
     killRoutinesOf(id);
     for (std::size_t i = 0; i < d->components.size(); ++i)
       if (d->components[i]->live_) disableComponent(*d->components[i]);
@@ -426,14 +429,15 @@ void World::destroyNow(GameObject object) {
   }
   for (ObjectId id : tree) {
     ObjectData* d = data(id);
+    if (!d) continue;
     for (std::size_t i = 0; i < d->components.size(); ++i)
       if (d->components[i]->awoken_) d->components[i]->onDestroy();
   }
 
-  ObjectData* d = data(object.id());
-  std::erase(siblings(*d), object.id());
+  if (ObjectData* d = data(object.id())) std::erase(siblings(*d), object.id());
   for (ObjectId id : tree) {
     ObjectSlot& slot = objects_[id.index];
+    if (slot.generation != id.generation || !slot.data) continue;
     for (auto& c : slot.data->components) releaseComponent(*c);
     graveyard_.push_back(std::move(slot.data));
     if (++slot.generation == 0) slot.generation = 1;
