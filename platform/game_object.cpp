@@ -185,6 +185,11 @@ GameObject GameObject::root() const {
 void GameObject::setParent(GameObject parent, bool keepWorld) {
   if (!checked()) return;
   if (parent.world_ && parent.world_ != world_) return;
+  // An empty handle means the top level; a dead one is an error, not the top level.
+  if (parent.id_.generation != 0 && !parent.alive()) {
+    world_->reportDeadHandle("setParent to a destroyed parent");
+    return;
+  }
   world_->setParent(id_, parent.alive() ? parent.id_ : ObjectId{}, keepWorld);
 }
 

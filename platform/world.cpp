@@ -109,7 +109,11 @@ GameObject World::create(std::string name, GameObject parent) {
   ObjectId id{index, slot.generation};
   ++liveObjects_;
 
+  // A parent whose destruction has begun is as dead as its handle says: a child
+  // added to it now would be left out of that destruction, alive and unreachable.
   ObjectData* parentData = parent.world() == this ? data(parent.id()) : nullptr;
+  if (parentData && parentData->destroying) parentData = nullptr;
+  if (!parentData && parent.id().generation != 0) reportDeadHandle("create under a destroyed parent");
   if (parentData) {
     slot.data->parent = parent.id();
     parentData->children.push_back(id);
