@@ -46,7 +46,8 @@ class SceneManager {
   const std::string& activeName() const { return activeName_; }
   int activeIndex() const { return activeIndex_; }
 
-  // Called after every load with the scene's name and index.
+  // Called at every load with the scene's name and index, once the old scene
+  // is gone and before the new one is built (its log lines follow the call).
   std::function<void(const std::string&, int)> onLoaded;
 
   // Engine side: performs a due load at the end of a frame. True if one ran.
