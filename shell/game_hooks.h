@@ -2,7 +2,7 @@
 // What the games add to the bridge: the video rewards that land inside a game
 // (orders 5, 7 and 11). A game registers its reward when it registers its
 // content; the shell cannot reach a game's statics itself, since the games are
-// built on the shell. The hooks live with the engine, as one of its parts.
+// built on the shell. The hooks live with the engine, as one of its subsystems.
 
 #include <functional>
 #include <map>

@@ -51,9 +51,9 @@ class BridgeTest : public ::testing::Test {
     for (const HostCall& c : const_cast<Engine&>(engine).host().calls()) out.push_back(c.method);
     return out;
   }
-  bool logged(std::string_view part) const {
+  bool logged(std::string_view piece) const {
     for (const std::string& l : lines)
-      if (l.find(part) != std::string::npos) return true;
+      if (l.find(piece) != std::string::npos) return true;
     return false;
   }
 
