@@ -129,6 +129,17 @@ TEST_F(BridgeTest, TheRatingUnlockHoldsWhenAnotherSceneTakesTheAnswer) {
   EXPECT_FALSE(engine.world().findAllByName("Game4Lock", true)[0].activeSelf());
 }
 
+TEST_F(BridgeTest, DamagedRecordFlagsStayStoredUntilTheUnlockWritesThemWhole) {
+  engine.store().setString("TheRecordNumber", "0|0||1");
+  ASSERT_TRUE(engine.loadScene("Mainmenu"));
+  engine.frame();
+  EXPECT_TRUE(logged("TheRecordNumber"));
+  EXPECT_EQ(engine.store().getString("TheRecordNumber"), "0|0||1");
+  bridge().CallComment(2);
+  bridge().GetCmCallback("true");
+  EXPECT_EQ(engine.store().getString("TheRecordNumber"), "0|0|0|0|0|0|1|0|0|0");
+}
+
 // Builds a scene from paths "Top/child/grandchild"; objects named in `inactive` start hidden.
 void buildPaths(World& w, std::vector<std::string> paths, std::vector<std::string> inactive) {
   w.create("Main Camera").addComponent<Service>();
