@@ -576,8 +576,8 @@ void World::resume(RoutineEntry& e) {
     }
     e.waiting = w.kind;
     e.armedFrame = frame();
-    if (w.kind == Wait::Kind::Seconds) e.until = scaledTime() + w.duration;
-    else if (w.kind == Wait::Kind::RealSeconds) e.until = realTime() + w.duration;
+    if (w.kind == Wait::Kind::Seconds) e.until = scaledTime() + asWrittenSeconds(w.duration);
+    else if (w.kind == Wait::Kind::RealSeconds) e.until = realTime() + asWrittenSeconds(w.duration);
     break;
   }
   e.running = false;
