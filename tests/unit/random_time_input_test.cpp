@@ -22,6 +22,8 @@ struct IntRange {
   int a, b;
 };
 
+void PrintTo(const IntRange& r, std::ostream* os) { *os << "[" << r.a << ", " << r.b << ")"; }
+
 class RandomIntRange : public ::testing::TestWithParam<IntRange> {};
 
 TEST_P(RandomIntRange, StaysInsideAndReachesBothEndsOfAHalfOpenRange) {

@@ -74,14 +74,17 @@ struct WaitCase {
   float timeScale;
   bool real;
   int endFrame;  // 0: still waiting after 200 frames
+  double wait = 0.5;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineWaits : public Routines, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaits, EndOnTheExpectedFrame) {
   const WaitCase& c = GetParam();
   engine.time().setTimeScale(c.timeScale);
-  host->startCoroutine(waitThenMark(*this, c.real, 0.5));
+  host->startCoroutine(waitThenMark(*this, c.real, c.wait));
   frames(200);
   if (c.endFrame == 0) EXPECT_EQ(events, (Events{"begin@0"}));
   else EXPECT_EQ(events, (Events{"begin@0", "end@" + std::to_string(c.endFrame)}));
@@ -92,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, RoutineWaits,
                                            WaitCase{"SecondsAtHalfScale", 0.5f, false, 60},
                                            WaitCase{"SecondsAtScale0", 0.0f, false, 0},
                                            WaitCase{"RealSecondsAtScale1", 1.0f, true, 30},
-                                           WaitCase{"RealSecondsAtScale0", 0.0f, true, 30}),
+                                           WaitCase{"RealSecondsAtScale0", 0.0f, true, 30},
+                                           // A float variable's 0.1f still means six frames.
+                                           WaitCase{"FloatSecondsAtScale1", 1.0f, false, 6, double(0.1f)},
+                                           WaitCase{"FloatRealSeconds", 1.0f, true, 12, double(0.2f)}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Routines, NextFrameAndEndOfFrameGoOnWhereTheFrameSaysAndAZeroWaitTakesAFrame) {
