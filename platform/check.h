@@ -1,6 +1,8 @@
 #pragma once
-// Checks of programmer errors inside the engine: the developer build stops at
-// once with the message; a release build logs the line and goes on.
+// Checks of programmer errors: the developer build stops at once with the
+// message; a release build reports the line on standard error and goes on.
+// Checks that concern a world go through World::reportDeadHandle instead, which
+// reports into the engine's log.
 
 #include <string_view>
 
@@ -8,10 +10,6 @@ namespace bg {
 
 // Reports a failed check. Aborts in the developer build.
 void checkFailed(std::string_view what);
-
-// Where failed checks go in a release build (the engine points it at its log).
-using CheckSink = void (*)(std::string_view);
-void setCheckSink(CheckSink sink);
 
 }  // namespace bg
 

@@ -19,6 +19,7 @@ Engine::Engine(const EngineConfig& config)
 Engine::~Engine() {
   // Objects end first (their destroy moments may still write settings), then
   // whatever they wrote is committed.
+  world_->clear();
   world_.reset();
   subsystems_.clear();
   store_->commitFrame();

@@ -17,8 +17,8 @@ const std::string kEmpty;
 
 ObjectData* GameObject::data() const {
   if (!world_) return nullptr;
-  ObjectData* d = world_->data(id_);
-  return d && !d->destroying ? d : nullptr;
+  // An object stays readable through its own disable and destroy moments.
+  return world_->data(id_);
 }
 
 ObjectData* GameObject::checked() const {

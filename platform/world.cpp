@@ -66,8 +66,7 @@ double asWrittenSeconds(double seconds) {
 World::World(Engine& engine) : engine_(engine) {}
 
 World::~World() {
-  // Every object ends with its moments, while the engine is still whole.
-  for (ObjectId id : std::vector<ObjectId>(roots_)) destroyNow(GameObject(this, id));
+  clear();
   for (auto& r : routines_)
     for (auto h : r->stack) h.destroy();
   routines_.clear();
@@ -77,7 +76,13 @@ double World::scaledTime() const { return engine_.time().timeAsDouble(); }
 double World::realTime() const { return engine_.time().realtimeSinceStartup(); }
 int World::frame() const { return engine_.time().frameCount(); }
 
-void World::reportDeadHandle(std::string_view what) const { checkFailed(what); }
+void World::reportDeadHandle(std::string_view what) const {
+#ifdef BG_DEV
+  checkFailed(what);
+#else
+  engine_.log().error(what);
+#endif
+}
 
 // ---------------------------------------------------------------------------
 // 1. Slots and creation
@@ -448,6 +453,12 @@ void World::destroyNow(GameObject object) {
     freeObjects_.push_back(id.index);
     --liveObjects_;
   }
+}
+
+void World::clear() {
+  for (ObjectId id : std::vector<ObjectId>(roots_)) destroyNow(GameObject(this, id));
+  pendingDestroy_.clear();
+  endFrame();
 }
 
 void World::keepAcrossLoads(GameObject object) {

@@ -115,6 +115,8 @@ class World {
   void keepAcrossLoads(GameObject object);
   // Destroys every object that does not survive loads (the scene manager calls it).
   void unloadScene();
+  // Destroys every object, with its moments (the engine calls it before it ends).
+  void clear();
 
   // Frame passes, called by the engine in the order of one frame.
   void runStarts();
@@ -289,7 +291,9 @@ T* Ref<T>::get() const {
 template <class T>
 T* Ref<T>::operator->() const {
   if (T* t = get()) return t;
-  checkFailed(std::string("use of a destroyed or empty ") + T::kTypeName + " handle");
+  const std::string what = std::string("use of a destroyed or empty ") + T::kTypeName + " handle";
+  if (world_) world_->reportDeadHandle(what);
+  else checkFailed(what);
   static T standIn;  // release builds only: a detached component that absorbs the call
   return &standIn;
 }

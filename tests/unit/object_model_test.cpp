@@ -268,23 +268,17 @@ TEST_F(ObjectModel, UsingADeadHandleAbortsInTheDeveloperBuild) {
   EXPECT_DEATH((void)GameObject().name(), "empty object handle");
 }
 #else
-// Release builds: the use is reported through the check sink and does nothing.
-std::vector<std::string>& checkLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
+// Release builds: the use is reported in the engine's log and does nothing.
 TEST_F(ObjectModel, UsingADeadHandleIsReportedAndDoesNothingInRelease) {
-  bg::setCheckSink([](std::string_view what) { checkLines().emplace_back(what); });
   GameObject g = world().create("Gone");
   bg::Ref<Probe> ref(g.addComponent<Probe>());
   world().destroyNow(g);
+  logLines.clear();
   EXPECT_EQ(g.name(), "");
   g.setPosition({1, 2, 3});
   EXPECT_EQ(g.position(), glm::vec3(0.0f));
   ref->score = 1;  // lands on a stand-in
-  EXPECT_EQ(checkLines().size(), 4u);
-  bg::setCheckSink(nullptr);
+  EXPECT_EQ(logLines.size(), 4u);
 }
 #endif
 
@@ -557,6 +551,34 @@ TEST_F(ObjectModel, OperationThatDestroysItsObjectStopsTheMessage) {
   EXPECT_TRUE(g.sendMessage("Ping"));
   EXPECT_EQ(std::count(trace().begin(), trace().end(), "Target:Ping"), 1);
   (void)second;
+}
+
+}  // namespace
+
+namespace {
+
+// The moments of an ending object can still read it and reach the engine.
+TEST(ObjectEnd, DisableAndDestroyMomentsReadTheirObjectAndTheEngine) {
+  std::vector<std::string> seen;
+  {
+    bg::Engine engine;
+    for (const char* name : {"Kept", "Shut"}) {
+      GameObject g = engine.world().create(name);
+      Probe& p = g.addComponent<Probe>();
+      auto look = [&seen](const char* moment) {
+        return [&seen, moment](Probe& self) {
+          seen.push_back(std::string(moment) + " " + self.gameObject().name() + " " +
+                         std::to_string(self.engine().world().objectCount()));
+        };
+      };
+      p.on["onDisable"] = look("disable");
+      p.on["onDestroy"] = look("destroy");
+    }
+    engine.frame();
+    engine.world().destroyNow(engine.world().find("Kept"));
+    EXPECT_FALSE(engine.world().find("Kept"));
+  }  // the engine ends with "Shut" still in its world
+  EXPECT_EQ(seen, (std::vector<std::string>{"disable Kept 2", "destroy Kept 2", "disable Shut 1", "destroy Shut 1"}));
 }
 
 }  // namespace
