@@ -50,6 +50,7 @@ enum RigidbodyConstraints : std::uint32_t {
 class Rigidbody : public Component {
   BG_COMPONENT(Rigidbody)
  public:
+  Rigidbody();
   ~Rigidbody() override;
 
   bool isKinematic() const { return kinematic_; }
@@ -101,6 +102,7 @@ struct Bounds {
 
 class Collider : public Component {
  public:
+  Collider();
   ~Collider() override;
 
   bool isTrigger() const { return trigger_; }

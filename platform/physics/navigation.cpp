@@ -353,7 +353,7 @@ bool NavigationWorld::pathPending(const NavMeshAgent& a) const {
 }
 
 float NavigationWorld::remainingDistance(const NavMeshAgent& a) const {
-  if (!crowd_ || a.index_ < 0 || !a.hasDestination_) return 0.0f;
+  if (!crowd_ || a.index_ < 0 || !a.hasDestination_ || a.arrived_) return 0.0f;
   const dtCrowdAgent* ag = crowd_->getAgent(a.index_);
   if (pathPending(a) || ag->targetState != DT_CROWDAGENT_TARGET_VALID)
     return glm::distance(vec(ag->npos), a.destination_);
@@ -405,8 +405,11 @@ void NavigationWorld::physicsStep(Engine&, float stepSeconds) {
   for (NavMeshAgent* a : agents_) {
     if (a->index_ < 0) continue;
     place(*a, *crowd_->getAgent(a->index_));
+    // Brake in time to stop at the stopping distance.
+    glm::vec3 v = vec(crowd_->getAgent(a->index_)->vel);
+    float brake = a->stoppingDistance > 0.0f ? glm::dot(v, v) / (2.0f * std::max(a->acceleration, 0.01f)) : 0.0f;
     if (a->hasDestination_ && !a->arrived_ && !pathPending(*a) &&
-        remainingDistance(*a) <= std::max(a->stoppingDistance, 0.05f)) {
+        remainingDistance(*a) <= std::max(a->stoppingDistance + brake, 0.05f)) {
       a->arrived_ = true;
       crowd_->resetMoveTarget(a->index_);
     }

@@ -137,7 +137,7 @@ void Collider2D::onDisable() {
 }
 
 void Collider2D::refresh() {
-  if (!physics_ || !fixture_) return;
+  if (!physics_ || !isActiveAndEnabled()) return;
   physics_->removeCollider(*this);
   physics_->addCollider(*this);
 }

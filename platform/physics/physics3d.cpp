@@ -87,6 +87,8 @@ struct MeshData {
 // ---------------------------------------------------------------------------
 // Rigidbody
 
+Rigidbody::Rigidbody() = default;
+
 Rigidbody::~Rigidbody() {
   if (physics_ && body_) physics_->removeBody(*this);
 }
@@ -111,7 +113,8 @@ glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVe
 void Rigidbody::setVelocity(glm::vec3 v) {
   velocity_ = v;
   if (body_ && !kinematic_) {
-    body_->setLinearVelocity(toBt(v));
+    // Frozen axes stay frozen whoever sets the velocity.
+    body_->setLinearVelocity(toBt(v) * body_->getLinearFactor());
     body_->activate(true);
   }
 }
@@ -121,7 +124,7 @@ glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getA
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
   angularVelocity_ = w;
   if (body_ && !kinematic_) {
-    body_->setAngularVelocity(toBt(w));
+    body_->setAngularVelocity(toBt(w) * body_->getAngularFactor());
     body_->activate(true);
   }
 }
@@ -193,6 +196,7 @@ void Rigidbody::addTorque(glm::vec3 t, ForceMode mode) {
 // ---------------------------------------------------------------------------
 // Colliders
 
+Collider::Collider() = default;
 Collider::~Collider() { leaveWorld(); }
 
 void Collider::leaveWorld() {
@@ -207,7 +211,7 @@ void Collider::onEnable() {
 void Collider::onDisable() { leaveWorld(); }
 
 void Collider::refresh() {
-  if (!physics_ || !shape_) return;
+  if (!physics_ || !isActiveAndEnabled()) return;
   physics_->removeCollider(*this);
   physics_->addCollider(*this);
 }
@@ -328,8 +332,8 @@ void Physics3dWorld::addBody(Rigidbody& rb) {
   rb.body_->setSleepingThresholds(0.1f, 0.1f);
   bodies_.push_back({&rb, pose, {}});
   applyMass(rb);  // adds it to the world
-  rb.body_->setLinearVelocity(toBt(rb.velocity_));
-  rb.body_->setAngularVelocity(toBt(rb.angularVelocity_));
+  rb.body_->setLinearVelocity(toBt(rb.velocity_) * rb.body_->getLinearFactor());
+  rb.body_->setAngularVelocity(toBt(rb.angularVelocity_) * rb.body_->getAngularFactor());
   attachColliders(rb);
 }
 
@@ -337,11 +341,13 @@ void Physics3dWorld::removeBody(Rigidbody& rb) {
   if (!rb.body_) return;
   rb.velocity_ = fromBt(rb.body_->getLinearVelocity());
   rb.angularVelocity_ = fromBt(rb.body_->getAngularVelocity());
+  // Out of the world first, so no pair holds on to the shapes that go next.
+  world_->removeRigidBody(rb.body_.get());
+  if (BodyEntry* e = entry(rb)) e->solids.clear();
   std::vector<Collider*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
   for (Collider* c : attached) destroyCollider(*c);
-  world_->removeRigidBody(rb.body_.get());
   rb.body_.reset();
   rb.compound_.reset();
   std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
@@ -428,7 +434,8 @@ void Physics3dWorld::createCollider(Collider& c) {
   } else if (auto* b = dynamic_cast<BoxCollider*>(&c)) {
     c.shape_ = std::make_unique<btBoxShape>(toBt(glm::max(b->size() * scale * 0.5f, glm::vec3(1e-3f))));
   } else if (auto* m = dynamic_cast<MeshCollider*>(&c)) {
-    if (!m->mesh_ || m->mesh_->indices.size() < 3) {
+    if (!m->mesh_) return;  // joins when it gets a mesh
+    if (m->mesh_->indices.size() < 3) {
       engine_.log().warningf("mesh collider on \"{}\" has no triangles", o.name());
       return;
     }
@@ -481,9 +488,11 @@ void Physics3dWorld::destroyCollider(Collider& c) {
     world_->removeCollisionObject(c.object_.get());
     c.object_.reset();
   } else if (c.rigidbody_) {
-    if (BodyEntry* e = entry(*c.rigidbody_)) {
-      std::erase(e->solids, &c);
-      rebuildCompound(*e);
+    BodyEntry* e = entry(*c.rigidbody_);
+    if (e && std::erase(e->solids, &c) > 0) {
+      // A body whose object is going away only lets go of the shape.
+      if (c.rigidbody_->gameObject().alive()) rebuildCompound(*e);
+      else static_cast<btCompoundShape&>(*c.rigidbody_->compound_).removeChildShape(c.shape_.get());
     }
   }
   c.shape_.reset();
