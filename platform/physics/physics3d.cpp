@@ -296,6 +296,8 @@ Physics3dWorld::Physics3dWorld(Engine& engine)
                                                        config_.get())),
       gravity_(engine.gravity3d()) {
   world_->setGravity(toBt(gravity_));
+  // Static colliders get their boxes updated when they move, not every step.
+  world_->setForceUpdateAllAabbs(false);
 }
 
 Physics3dWorld::~Physics3dWorld() {
@@ -477,6 +479,8 @@ void Physics3dWorld::createCollider(Collider& c) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object_->setCollisionFlags(flags);
+  // Resting: Bullet then leaves its box alone until it moves (syncToWorld).
+  c.object_->forceActivationState(ISLAND_SLEEPING);
   int group = !c.trigger_ ? kStaticGroup : rb ? kBodyTriggerGroup : kStaticTriggerGroup;
   world_->addCollisionObject(c.object_.get(), group, maskOf(group));
 }
@@ -558,6 +562,7 @@ void Physics3dWorld::syncToWorld(float) {
     btTransform t = toBt(pose);
     t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
     c.object_->setWorldTransform(t);
+    world_->updateSingleAabb(c.object_.get());
     e.synced = pose;
   }
   for (Collider* c : rescaled) {

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/scene_graph.h"
+#include "platform/world.h"
 
 namespace bg::physics {
 
@@ -15,7 +15,9 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
-inline Pose poseOf(GameObject o) { return {o.position(), o.rotation(), o.lossyScale()}; }
+// One walk up the parents, composing position, rotation and scale as the
+// transform matrices do (the worlds read every collider each step).
+Pose poseOf(GameObject o);
 
 // Places an object in the world and returns where it ended up, as read back
 // through its parents, so that the next comparison with its transform is exact.

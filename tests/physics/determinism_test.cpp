@@ -21,8 +21,8 @@
 namespace bg::test {
 namespace {
 
-constexpr std::uint64_t kHash2d = 0x36c57974d3c9f83a;
-constexpr std::uint64_t kHash3d = 0xd2745d7988f61a5d;
+constexpr std::uint64_t kHash2d = 0x3fd468a3cdee4313;
+constexpr std::uint64_t kHash3d = 0x483e41ac91b9ac79;
 constexpr std::uint64_t kHashNavigation = 0xf24da35cbb2305e8;
 
 // FNV-1a over the bits of every pose.

@@ -2,6 +2,9 @@
 // streets between them, and an island that no street reaches.
 #include "platform/navigation.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/physics3d.h"
 #include "tests/physics/physics_fixture.h"
 
@@ -120,7 +123,11 @@ TEST_F(NavigationTest, BackgroundBuildSetsReadyAndWaitingAgentsJoin) {
   EXPECT_FALSE(agent.isOnNavMesh());
   EXPECT_FALSE(agent.setDestination(farCorner));  // kept for when the mesh is there
   Navigation::buildInBackground(engine);
-  for (int frame = 0; frame < 600 && !Navigation::ready(engine); ++frame) engine.frame();
+  // The build runs on real time: wait for it, frame by frame, for a few seconds at most.
+  for (int frame = 0; frame < 5000 && !Navigation::ready(engine); ++frame) {
+    engine.frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_TRUE(Navigation::ready(engine));
   EXPECT_TRUE(agent.isOnNavMesh());
   runSeconds(15.0f);
