@@ -1,6 +1,9 @@
 #include "platform/physics/contacts.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/world.h"
 
 namespace bg::physics {
 
@@ -9,13 +12,13 @@ void ContactTracker::touching(Touch t) {
     std::swap(t.a, t.b);
     t.normal = -t.normal;
   }
-  // Two colliders can meet in several places (compound bodies): the first counts.
-  current_.try_emplace(Key{t.a.collider, t.b.collider}, t);
+  current_.push_back({Key{t.a.collider, t.b.collider}, t});
 }
 
 void ContactTracker::forget(std::uint32_t collider) {
-  std::erase_if(previous_, [&](const auto& e) { return e.first.first == collider || e.first.second == collider; });
-  std::erase_if(current_, [&](const auto& e) { return e.first.first == collider || e.first.second == collider; });
+  auto involves = [&](const Pair& p) { return p.key.first == collider || p.key.second == collider; };
+  std::erase_if(previous_, involves);
+  std::erase_if(current_, involves);
 }
 
 void ContactTracker::clear() {
@@ -34,10 +37,14 @@ Hook hookFor(bool trigger, int moment) {
 }
 
 void deliverTo(GameObject target, const Contact& c, Hook hook) {
-  if (!target.alive() || !target.activeInHierarchy()) return;
-  for (Component* component : target.components()) {
-    // A hook before may have ended the object or switched it off.
-    if (!target.alive() || !target.activeInHierarchy()) return;
+  World* w = target.world();
+  if (!w) return;
+  // By index, looked up again each time: a hook may end or switch off the
+  // object, or add components to it.
+  for (std::size_t i = 0;; ++i) {
+    const ObjectData* d = w->data(target.id());
+    if (!d || d->destroying || !d->activeInHierarchy || i >= d->components.size()) return;
+    Component* component = d->components[i].get();
     if (component->isActiveAndEnabled()) (component->*hook)(c);
   }
 }
@@ -53,11 +60,21 @@ void deliverSide(const Side& self, const Side& other, glm::vec3 point, glm::vec3
 }  // namespace
 
 void ContactTracker::dispatch() {
+  // Two colliders can meet in several places (compound bodies): the first counts.
+  std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  current_.erase(std::unique(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                 current_.end());
+
+  // Walk both sorted lists: new pairs begin, kept ones stay, missing ones end.
   events_.clear();
-  for (auto& [key, touch] : current_)
-    events_.push_back({previous_.contains(key) ? Moment::Stay : Moment::Begin, touch});
-  for (auto& [key, touch] : previous_)
-    if (!current_.contains(key)) events_.push_back({Moment::End, touch});
+  auto prev = previous_.begin();
+  for (const Pair& p : current_) {
+    while (prev != previous_.end() && prev->key < p.key) events_.push_back({Moment::End, (prev++)->touch});
+    bool kept = prev != previous_.end() && prev->key == p.key;
+    if (kept) ++prev;
+    events_.push_back({kept ? Moment::Stay : Moment::Begin, p.touch});
+  }
+  for (; prev != previous_.end(); ++prev) events_.push_back({Moment::End, prev->touch});
   previous_.swap(current_);
   current_.clear();
 
@@ -69,7 +86,10 @@ void ContactTracker::dispatch() {
     deliverSide(e.touch.a, e.touch.b, e.touch.point, e.touch.normal, hook);
     deliverSide(e.touch.b, e.touch.a, e.touch.point, -e.touch.normal, hook);
   }
-  if (events_.empty()) events_.swap(events);  // keep the capacity
+  if (events_.empty()) {
+    events.clear();
+    events_.swap(events);  // keep the room
+  }
 }
 
 }  // namespace bg::physics

@@ -10,7 +10,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -47,12 +46,17 @@ class ContactTracker {
  private:
   using Key = std::pair<std::uint32_t, std::uint32_t>;
   enum class Moment { Begin, Stay, End };
+  struct Pair {
+    Key key;
+    Touch touch;
+  };
   struct Event {
     Moment moment;
     Touch touch;
   };
-  std::map<Key, Touch> previous_;
-  std::map<Key, Touch> current_;
+  // Sorted by key after each step; vectors keep their room from step to step.
+  std::vector<Pair> previous_;
+  std::vector<Pair> current_;
   std::vector<Event> events_;
 };
 
