@@ -12,11 +12,11 @@ void ContactTracker::touching(Touch t) {
     std::swap(t.a, t.b);
     t.normal = -t.normal;
   }
-  current_.push_back({Key{t.a.collider, t.b.collider}, t});
+  current_.push_back({Key{t.a.collider, t.b.collider, t.trigger}, t});
 }
 
 void ContactTracker::forget(std::uint32_t collider) {
-  auto involves = [&](const Pair& p) { return p.key.first == collider || p.key.second == collider; };
+  auto involves = [&](const Pair& p) { return p.key.a == collider || p.key.b == collider; };
   std::erase_if(previous_, involves);
   std::erase_if(current_, involves);
 }

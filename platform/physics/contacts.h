@@ -38,13 +38,19 @@ class ContactTracker {
   void touching(Touch touch);
   // After the step: the moments of every pair that began, stayed or ended.
   void dispatch();
-  // A collider left the world: its pairs end without a moment.
+  // A collider left the world: its pairs end without a moment. (A collider
+  // that is only rebuilt keeps its pairs: the next step tells what changed.)
   void forget(std::uint32_t collider);
   void clear();
   std::size_t pairCount() const { return previous_.size(); }
 
  private:
-  using Key = std::pair<std::uint32_t, std::uint32_t>;
+  // A pair that turns from solid to trigger ends as one and begins as the other.
+  struct Key {
+    std::uint32_t a = 0, b = 0;
+    bool trigger = false;
+    auto operator<=>(const Key&) const = default;
+  };
   enum class Moment { Begin, Stay, End };
   struct Pair {
     Key key;

@@ -137,9 +137,7 @@ void Collider2D::onDisable() {
 }
 
 void Collider2D::refresh() {
-  if (!physics_ || !isActiveAndEnabled()) return;
-  physics_->removeCollider(*this);
-  physics_->addCollider(*this);
+  if (physics_ && isActiveAndEnabled()) physics_->rebuildCollider(*this);
 }
 
 void Collider2D::setTrigger(bool trigger) {
@@ -262,12 +260,13 @@ void Physics2dWorld::removeBody(Rigidbody2D& rb) {
   std::vector<Collider2D*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
-  for (Collider2D* c : attached) destroyFixture(*c);
+  // The body alone going away leaves its colliders, now static, with their pairs.
+  const bool collidersStay = staying(rb.gameObject());
+  for (Collider2D* c : attached) destroyFixture(*c, collidersStay);
   world_->DestroyBody(rb.body_);
   rb.body_ = nullptr;
   std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
-  // The body alone went away: its colliders stay, now static.
-  if (staying(rb.gameObject()))
+  if (collidersStay)
     for (Collider2D* c : attached)
       if (c->isActiveAndEnabled()) createFixture(*c);
 }
@@ -296,7 +295,7 @@ void Physics2dWorld::applyMass(Rigidbody2D& rb) {
 void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
   for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
     if (!c->fixture_ || c->gameObject().getComponentInParent<Rigidbody2D>() != &rb) continue;
-    destroyFixture(*c);
+    destroyFixture(*c, true);
     createFixture(*c);
   }
 }
@@ -305,6 +304,13 @@ void Physics2dWorld::addCollider(Collider2D& c) {
   if (c.fixture_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   createFixture(c);
+}
+
+void Physics2dWorld::rebuildCollider(Collider2D& c) {
+  Rigidbody2D* rb = c.rigidbody_;
+  destroyFixture(c, true);
+  if (rb) applyMass(*rb);
+  addCollider(c);
 }
 
 void Physics2dWorld::removeCollider(Collider2D& c) {
@@ -368,9 +374,9 @@ void Physics2dWorld::createFixture(Collider2D& c) {
   if (rb) applyMass(*rb);
 }
 
-void Physics2dWorld::destroyFixture(Collider2D& c) {
+void Physics2dWorld::destroyFixture(Collider2D& c, bool keepPairs) {
   if (!c.fixture_) return;
-  contacts_.forget(c.id_);
+  if (!keepPairs) contacts_.forget(c.id_);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   else c.fixture_->GetBody()->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
@@ -397,10 +403,7 @@ void Physics2dWorld::syncToWorld() {
     c.ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
     e.synced = pose;
   }
-  for (Collider2D* c : rescaled) {
-    removeCollider(*c);
-    addCollider(*c);
-  }
+  for (Collider2D* c : rescaled) rebuildCollider(*c);
 }
 
 void Physics2dWorld::syncFromWorld() {

@@ -38,6 +38,7 @@ class Physics2dWorld final : public Subsystem {
   void updateBody(Rigidbody2D& body);  // after a change of type, mass or damping
   void addCollider(Collider2D& collider);
   void removeCollider(Collider2D& collider);
+  void rebuildCollider(Collider2D& collider);  // after a change of shape; keeps its pairs
 
  private:
   struct BodyEntry {
@@ -50,7 +51,7 @@ class Physics2dWorld final : public Subsystem {
   };
   void attachColliders(Rigidbody2D& body);
   void createFixture(Collider2D& c);
-  void destroyFixture(Collider2D& c);
+  void destroyFixture(Collider2D& c, bool keepPairs = false);
   void applyMass(Rigidbody2D& body);
   void syncToWorld();
   void syncFromWorld();

@@ -211,9 +211,7 @@ void Collider::onEnable() {
 void Collider::onDisable() { leaveWorld(); }
 
 void Collider::refresh() {
-  if (!physics_ || !isActiveAndEnabled()) return;
-  physics_->removeCollider(*this);
-  physics_->addCollider(*this);
+  if (physics_ && isActiveAndEnabled()) physics_->rebuildCollider(*this);
 }
 
 void Collider::setTrigger(bool trigger) {
@@ -349,12 +347,13 @@ void Physics3dWorld::removeBody(Rigidbody& rb) {
   std::vector<Collider*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
-  for (Collider* c : attached) destroyCollider(*c);
+  // The body alone going away leaves its colliders, now static, with their pairs.
+  const bool collidersStay = staying(rb.gameObject());
+  for (Collider* c : attached) destroyCollider(*c, collidersStay);
   rb.body_.reset();
   rb.compound_.reset();
   std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
-  // The body alone went away: its colliders stay, now static.
-  if (staying(rb.gameObject()))
+  if (collidersStay)
     for (Collider* c : attached)
       if (c->isActiveAndEnabled()) createCollider(*c);
 }
@@ -411,7 +410,7 @@ void Physics3dWorld::applyMass(Rigidbody& rb) {
 void Physics3dWorld::attachColliders(Rigidbody& rb) {
   for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>()) {
     if (!c->shape_ || c->gameObject().getComponentInParent<Rigidbody>() != &rb) continue;
-    destroyCollider(*c);
+    destroyCollider(*c, true);
     createCollider(*c);
   }
 }
@@ -423,6 +422,11 @@ void Physics3dWorld::addCollider(Collider& c) {
 }
 
 void Physics3dWorld::removeCollider(Collider& c) { destroyCollider(c); }
+
+void Physics3dWorld::rebuildCollider(Collider& c) {
+  destroyCollider(c, true);
+  addCollider(c);
+}
 
 void Physics3dWorld::createCollider(Collider& c) {
   GameObject o = c.gameObject();
@@ -485,9 +489,9 @@ void Physics3dWorld::createCollider(Collider& c) {
   world_->addCollisionObject(c.object_.get(), group, maskOf(group));
 }
 
-void Physics3dWorld::destroyCollider(Collider& c) {
+void Physics3dWorld::destroyCollider(Collider& c, bool keepPairs) {
   if (!c.shape_) return;
-  contacts_.forget(c.id_);
+  if (!keepPairs) contacts_.forget(c.id_);
   if (c.object_) {
     world_->removeCollisionObject(c.object_.get());
     c.object_.reset();
@@ -565,10 +569,7 @@ void Physics3dWorld::syncToWorld(float) {
     world_->updateSingleAabb(c.object_.get());
     e.synced = pose;
   }
-  for (Collider* c : rescaled) {
-    removeCollider(*c);
-    addCollider(*c);
-  }
+  for (Collider* c : rescaled) rebuildCollider(*c);
 }
 
 void Physics3dWorld::syncFromWorld() {

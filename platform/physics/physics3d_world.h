@@ -33,6 +33,7 @@ class Physics3dWorld final : public Subsystem {
   void updateBody(Rigidbody& body);  // after a change of kind, mass, damping or constraints
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
+  void rebuildCollider(Collider& collider);  // after a change of shape; keeps its pairs
 
  private:
   struct BodyEntry {
@@ -47,7 +48,7 @@ class Physics3dWorld final : public Subsystem {
   BodyEntry* entry(const Rigidbody& body);
   void attachColliders(Rigidbody& body);
   void createCollider(Collider& c);
-  void destroyCollider(Collider& c);
+  void destroyCollider(Collider& c, bool keepPairs = false);
   void rebuildCompound(BodyEntry& e);
   void applyMass(Rigidbody& body);
   void applyGravity();

@@ -56,6 +56,14 @@ TEST_F(Physics2dTest, TriggerReportsEnterAndExitAndDoesNotStopTheBall) {
   EXPECT_LT(b.position().y, -3.0f);
   EXPECT_EQ(log.moments, (Strings{"triggerBegin Gate", "triggerStay Gate", "triggerEnd Gate"}));
   EXPECT_EQ(gateLog.moments, (Strings{"triggerBegin Ball", "triggerStay Ball", "triggerEnd Ball"}));
+
+  // A disabled collider is out of the world: the ball passes unseen.
+  gate.getComponent<BoxCollider2D>()->setEnabled(false);
+  b.setPosition({0.0f, 3.0f, 0.0f});
+  b.getComponent<Rigidbody2D>()->setVelocity({0.0f, 0.0f});
+  runSeconds(1.5f);
+  EXPECT_LT(b.position().y, -3.0f);
+  EXPECT_EQ(log.moments.size(), 3u);
 }
 
 TEST_F(Physics2dTest, KinematicBodyHangsUntilSwitchedToDynamic) {
@@ -122,6 +130,7 @@ TEST_F(Physics2dTest, CollidersFollowScaleOffsetAndParentMoves) {
 
 TEST_F(Physics2dTest, DeactivatedObjectsLeaveTheWorldAndComeBack) {
   GameObject floor = ground();
+  auto& floorLog = floor.addComponent<Recorder>();
   GameObject b = ball({0.0f, 1.0f, 0.0f});
   runSeconds(1.0f);
   EXPECT_NEAR(b.position().y, 0.5f, 0.02f);
@@ -140,6 +149,8 @@ TEST_F(Physics2dTest, DeactivatedObjectsLeaveTheWorldAndComeBack) {
   b.getComponent<Rigidbody2D>()->setVelocity({0.0f, 0.0f});
   runSeconds(1.5f);
   EXPECT_NEAR(b.position().y, 0.5f, 0.02f);
+  // Leaving the world ends a pair without a moment; coming back begins it anew.
+  EXPECT_EQ(floorLog.moments, (Strings{"contactBegin Ball", "contactStay Ball", "contactBegin Ball", "contactStay Ball"}));
 }
 
 TEST_F(Physics2dTest, DestroyingOrDeactivatingInsideACallbackIsSafe) {

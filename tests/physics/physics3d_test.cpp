@@ -198,6 +198,32 @@ TEST_F(Physics3dTest, MeshCollidersAreStaticTrianglesOrMovingHulls) {
   EXPECT_NEAR(bounds.center.y, box.position().y, 0.05f);
 }
 
+TEST_F(Physics3dTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) {
+  // A burst disc part: its mesh becomes a trigger, it gets a body and one push.
+  auto slab = std::make_shared<TriangleMesh>();
+  for (int i = 0; i < 8; ++i) slab->vertices.push_back({i & 1 ? 2.0f : -2.0f, i & 2 ? 0.0f : -0.3f, i & 4 ? 2.0f : -2.0f});
+  slab->indices = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 3, 5, 3, 7, 5};
+  GameObject part = make("Part", {0.0f, 0.0f, 0.0f});
+  auto& mesh = part.addComponent<MeshCollider>();
+  mesh.setMesh(slab);
+  GameObject b = ball({0.0f, 2.0f, 0.0f});
+  auto& log = b.addComponent<Recorder>();
+  runSeconds(1.0f);
+  ASSERT_NEAR(b.position().y, 0.5f, 0.03f);
+
+  mesh.setTrigger(true);
+  auto& body = part.addComponent<Rigidbody>();
+  EXPECT_EQ(mesh.attachedRigidbody(), &body);
+  body.setUseGravity(false);
+  body.addForce(glm::vec3(50.0f, 0.0f, 0.0f));  // one step: 50 * 0.02 / 1 = 1 unit per second
+  runSeconds(1.0f);
+  EXPECT_NEAR(body.velocity().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(part.position().x, 1.0f, 0.05f);
+  EXPECT_LT(b.position().y, -1.0f);
+  EXPECT_EQ(log.moments, (Strings{"contactBegin Part", "contactStay Part", "contactEnd Part", "triggerBegin Part",
+                                  "triggerStay Part", "triggerEnd Part"}));
+}
+
 TEST_F(Physics3dTest, BodyReachesItsCollidersOnChildrenAndDeactivationRemovesIt) {
   // A ball whose sphere sits on a child, landing on the floor.
   ground();
