@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 #include "platform/scene_graph.h"
 
 class b2Body;

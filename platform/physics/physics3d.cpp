@@ -331,7 +331,8 @@ void Physics3dWorld::addBody(Rigidbody& rb) {
   rb.body_->setUserIndex(kBodyObject);
   rb.body_->setSleepingThresholds(0.1f, 0.1f);
   bodies_.push_back({&rb, pose, {}});
-  applyMass(rb);  // adds it to the world
+  applyGravity();  // the world's gravity is the one a new body takes
+  applyMass(rb);   // adds it to the world
   rb.body_->setLinearVelocity(toBt(rb.velocity_) * rb.body_->getLinearFactor());
   rb.body_->setAngularVelocity(toBt(rb.angularVelocity_) * rb.body_->getAngularFactor());
   attachColliders(rb);
@@ -631,6 +632,7 @@ void Physics3dWorld::gatherContacts() {
 }
 
 void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
+  applyGravity();
   if (bodies_.empty() && colliders_.empty()) return;
   syncToWorld(stepSeconds);
   // One fixed step of the given length: the engine already cuts time into steps.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/physics3d.h"
+#include "platform/scene_manager.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace bg::test {
@@ -132,6 +133,26 @@ TEST_F(NavigationTest, BackgroundBuildSetsReadyAndWaitingAgentsJoin) {
   EXPECT_TRUE(agent.isOnNavMesh());
   runSeconds(15.0f);
   EXPECT_LT(glm::distance(agent.gameObject().position(), farCorner), 0.5f);
+}
+
+TEST(NavigationBuild, ASceneThatMarksSurfacesGetsItsMeshWhenItLoads) {
+  Engine engine;
+  installPhysics(engine);
+  engine.scenes().add("Game", SceneManager::kNoIndex, [](World& w) {
+    GameObject road = w.create("Road");
+    road.setLocalScale({20.0f, 1.0f, 20.0f});
+    road.setPosition({0.0f, -0.5f, 0.0f});
+    road.addComponent<BoxCollider>();
+    road.addComponent<NavMeshSurface>();
+    w.create("Chaser").addComponent<NavMeshAgent>();
+  });
+  engine.scenes().add("Empty", SceneManager::kNoIndex, [](World& w) { w.create("Nothing"); });
+  ASSERT_TRUE(engine.loadScene("Game"));
+  EXPECT_TRUE(Navigation::ready(engine));
+  EXPECT_TRUE(engine.world().find("Chaser").getComponent<NavMeshAgent>()->isOnNavMesh());
+  // A scene without surfaces has no mesh.
+  ASSERT_TRUE(engine.loadScene("Empty"));
+  EXPECT_FALSE(Navigation::ready(engine));
 }
 
 TEST(NavigationBuild, ASceneWithoutSurfacesHasNoMeshAndSaysWhy) {
