@@ -1,0 +1,86 @@
+#pragma once
+// The navigation behind navigation.h: the Detour mesh of the scene, its query
+// and the crowd of agents.
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/navigation.h"
+#include "platform/physics/navmesh_build.h"
+
+namespace bg {
+
+class NavigationWorld final : public Subsystem {
+ public:
+  static constexpr int kMaxAgents = 128;
+  static constexpr float kMaxAgentRadius = 2.0f;
+
+  explicit NavigationWorld(Engine& engine);
+  ~NavigationWorld() override;
+
+  // The navigation of an engine, or null (with one log line) when none is installed.
+  static NavigationWorld* of(const Engine& engine);
+
+  void beginFrame(Engine& engine) override;
+  void physicsStep(Engine& engine, float stepSeconds) override;
+  void sceneLoaded(Engine& engine) override;
+
+  bool build(const NavMeshBuildSettings& settings);
+  void buildInBackground(const NavMeshBuildSettings& settings);
+  bool ready() const { return crowd_ != nullptr; }
+  bool samplePosition(glm::vec3 near, float maxDistance, glm::vec3& out) const;
+  NavPathStatus pathStatus(glm::vec3 from, glm::vec3 to) const;
+
+  // Agent side.
+  void addAgent(NavMeshAgent& agent);
+  void removeAgent(NavMeshAgent& agent);
+  bool setDestination(NavMeshAgent& agent, glm::vec3 target);
+  void resetPath(NavMeshAgent& agent);
+  bool warp(NavMeshAgent& agent, glm::vec3 position);
+  float remainingDistance(const NavMeshAgent& agent) const;
+  bool pathPending(const NavMeshAgent& agent) const;
+  glm::vec3 velocity(const NavMeshAgent& agent) const;
+
+ private:
+  struct FreeMesh {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+  };
+  struct FreeQuery {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+  };
+  struct FreeCrowd {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+  };
+  struct Built {
+    nav::TileData tile;
+    std::string error;
+    NavMeshBuildSettings settings;
+  };
+
+  nav::Geometry gather() const;
+  bool install(Built built);
+  void clear();
+  void join(NavMeshAgent& agent);
+  dtCrowdAgentParams paramsOf(const NavMeshAgent& agent) const;
+  dtPolyRef nearest(glm::vec3 p, float reach, glm::vec3& onMesh) const;
+  NavPathStatus findStatus(glm::vec3 from, glm::vec3 to) const;
+  void place(NavMeshAgent& agent, const dtCrowdAgent& a);
+
+  Engine& engine_;
+  std::unique_ptr<dtNavMesh, FreeMesh> mesh_;
+  std::unique_ptr<dtNavMeshQuery, FreeQuery> query_;
+  std::unique_ptr<dtCrowd, FreeCrowd> crowd_;
+  dtQueryFilter filter_;
+  NavMeshBuildSettings settings_;
+  std::future<Built> pending_;
+  std::vector<NavMeshAgent*> agents_;  // enabled, on a mesh or waiting for one
+};
+
+}  // namespace bg

@@ -1,0 +1,35 @@
+#pragma once
+// The navigation mesh build: triangles in, Detour tile data out. A pure
+// function of its input, so it may run on another thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/navigation.h"
+
+namespace bg::nav {
+
+// World-space triangles; blocking ones are obstacles, never walked on.
+struct Geometry {
+  std::vector<float> vertices;  // x, y, z
+  std::vector<int> indices;     // three per triangle
+  std::vector<bool> walkable;   // one per triangle
+  void addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, bool walk);
+  std::size_t triangleCount() const { return walkable.size(); }
+};
+
+// Tile data in Detour's allocation, freed with it unless a mesh takes it over.
+struct TileData {
+  struct Free {
+    void operator()(unsigned char* p) const;
+  };
+  std::unique_ptr<unsigned char, Free> data;
+  int size = 0;
+};
+
+// Empty data and the reason on failure.
+TileData buildTile(const Geometry& geometry, const NavMeshBuildSettings& settings, std::string& error);
+
+}  // namespace bg::nav

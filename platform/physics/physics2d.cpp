@@ -1,0 +1,484 @@
+// The 2D components and the Box2D world that moves them.
+#include "platform/physics2d.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics2d_world.h"
+#include "platform/world.h"
+
+namespace bg {
+
+namespace {
+
+b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// The turn about z of a rotation, in radians.
+float angleOf(glm::quat q) {
+  glm::vec3 x = q * glm::vec3(1.0f, 0.0f, 0.0f);
+  return std::atan2(x.y, x.x);
+}
+
+b2BodyType toB2(BodyType2D t) {
+  switch (t) {
+    case BodyType2D::Dynamic: return b2_dynamicBody;
+    case BodyType2D::Kinematic: return b2_kinematicBody;
+    case BodyType2D::Static: return b2_staticBody;
+  }
+  return b2_dynamicBody;
+}
+
+// False while the object is going away (switched off or being destroyed).
+bool staying(GameObject o) {
+  if (!o.alive() || !o.activeInHierarchy()) return false;
+  const ObjectData* d = o.world()->data(o.id());
+  return d && !d->destroying;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rigidbody2D
+
+Rigidbody2D::~Rigidbody2D() {
+  if (physics_ && body_) physics_->removeBody(*this);
+}
+
+void Rigidbody2D::onEnable() {
+  physics_ = Physics2dWorld::of(engine());
+  if (physics_) physics_->addBody(*this);
+}
+
+void Rigidbody2D::onDisable() {
+  if (physics_ && body_) physics_->removeBody(*this);
+}
+
+void Rigidbody2D::setBodyType(BodyType2D type) {
+  if (type_ == type) return;
+  type_ = type;
+  // A body made kinematic hangs where it is.
+  if (type != BodyType2D::Dynamic) {
+    velocity_ = glm::vec2(0.0f);
+    angularVelocity_ = 0.0f;
+  }
+  if (body_) {
+    if (type != BodyType2D::Dynamic) {
+      body_->SetLinearVelocity(b2Vec2_zero);
+      body_->SetAngularVelocity(0.0f);
+    }
+    physics_->updateBody(*this);
+  }
+}
+
+glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::setVelocity(glm::vec2 v) {
+  velocity_ = v;
+  if (body_) body_->SetLinearVelocity(toB2(v));
+}
+
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? glm::degrees(body_->GetAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  angularVelocity_ = degreesPerSecond;
+  if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (body_) body_->SetGravityScale(scale);
+}
+
+void Rigidbody2D::setFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody2D::setMass(float mass) {
+  mass_ = std::max(mass, 1e-4f);
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody2D::setDrag(float drag) {
+  drag_ = std::max(drag, 0.0f);
+  if (body_) body_->SetLinearDamping(drag_);
+}
+
+void Rigidbody2D::setAngularDrag(float drag) {
+  angularDrag_ = std::max(drag, 0.0f);
+  if (body_) body_->SetAngularDamping(angularDrag_);
+}
+
+void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
+  if (!body_ || type_ != BodyType2D::Dynamic) return;
+  if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(toB2(force), true);
+  else body_->ApplyLinearImpulseToCenter(toB2(force), true);
+}
+
+// ---------------------------------------------------------------------------
+// Colliders
+
+Collider2D::~Collider2D() {
+  if (physics_ && fixture_) physics_->removeCollider(*this);
+}
+
+void Collider2D::onEnable() {
+  physics_ = Physics2dWorld::of(engine());
+  if (physics_) physics_->addCollider(*this);
+}
+
+void Collider2D::onDisable() {
+  if (physics_ && fixture_) physics_->removeCollider(*this);
+}
+
+void Collider2D::refresh() {
+  if (physics_ && isActiveAndEnabled()) physics_->rebuildCollider(*this);
+}
+
+void Collider2D::setTrigger(bool trigger) {
+  if (trigger_ == trigger) return;
+  trigger_ = trigger;
+  refresh();
+}
+
+void Collider2D::setOffset(glm::vec2 offset) {
+  offset_ = offset;
+  refresh();
+}
+
+void Collider2D::setFriction(float friction) {
+  friction_ = friction;
+  if (fixture_) fixture_->SetFriction(friction);
+}
+
+void Collider2D::setBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  if (fixture_) fixture_->SetRestitution(bounciness);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_; }
+
+bool Collider2D::overlapPoint(glm::vec2 point) const { return fixture_ && fixture_->TestPoint(toB2(point)); }
+
+void CircleCollider2D::setRadius(float radius) {
+  radius_ = std::max(radius, 0.0f);
+  refresh();
+}
+
+void BoxCollider2D::setSize(glm::vec2 size) {
+  size_ = glm::max(size, glm::vec2(0.0f));
+  refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Physics2d
+
+glm::vec2 Physics2d::gravity(const Engine& engine) {
+  Physics2dWorld* w = Physics2dWorld::of(engine);
+  return w ? w->gravity() : glm::vec2(0.0f, -9.81f);
+}
+
+void Physics2d::setGravity(Engine& engine, glm::vec2 g) {
+  if (Physics2dWorld* w = Physics2dWorld::of(engine)) w->setGravity(g);
+}
+
+GameObject Physics2d::overlapPoint(const Engine& engine, glm::vec2 point) {
+  Physics2dWorld* w = Physics2dWorld::of(engine);
+  return w ? w->overlapPoint(point) : GameObject();
+}
+
+// ---------------------------------------------------------------------------
+// Physics2dWorld
+
+Physics2dWorld::Physics2dWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {}
+
+Physics2dWorld::~Physics2dWorld() {
+  // Components that outlive the world (none in a normal shutdown) forget it.
+  for (BodyEntry& e : bodies_) {
+    e.body->body_ = nullptr;
+    e.body->physics_ = nullptr;
+  }
+  for (ColliderEntry& e : colliders_) {
+    e.collider->fixture_ = nullptr;
+    e.collider->ownBody_ = nullptr;
+    e.collider->rigidbody_ = nullptr;
+    e.collider->physics_ = nullptr;
+  }
+}
+
+Physics2dWorld* Physics2dWorld::of(const Engine& engine) {
+  Physics2dWorld* w = engine.subsystem<Physics2dWorld>();
+  if (!w) {
+    static bool reported = false;
+    if (!reported) const_cast<Engine&>(engine).log().error("2D physics is not installed: its components stay inert");
+    reported = true;
+  }
+  return w;
+}
+
+glm::vec2 Physics2dWorld::gravity() const { return fromB2(world_->GetGravity()); }
+void Physics2dWorld::setGravity(glm::vec2 g) { world_->SetGravity(toB2(g)); }
+
+Physics2dWorld::BodyEntry* Physics2dWorld::entry(const Rigidbody2D& body) {
+  for (BodyEntry& e : bodies_)
+    if (e.body == &body) return &e;
+  return nullptr;
+}
+
+void Physics2dWorld::addBody(Rigidbody2D& rb) {
+  if (rb.body_) return;
+  GameObject o = rb.gameObject();
+  physics::Pose pose = physics::poseOf(o);
+  b2BodyDef def;
+  def.type = toB2(rb.type_);
+  def.position = b2Vec2(pose.position.x, pose.position.y);
+  def.angle = angleOf(pose.rotation);
+  def.linearVelocity = toB2(rb.velocity_);
+  def.angularVelocity = glm::radians(rb.angularVelocity_);
+  def.gravityScale = rb.gravityScale_;
+  def.fixedRotation = rb.freezeRotation_;
+  def.linearDamping = rb.drag_;
+  def.angularDamping = rb.angularDrag_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
+  rb.body_ = world_->CreateBody(&def);
+  bodies_.push_back({&rb, pose});
+  attachColliders(rb);
+  applyMass(rb);
+}
+
+void Physics2dWorld::removeBody(Rigidbody2D& rb) {
+  if (!rb.body_) return;
+  // Keep the motion for when the body comes back.
+  rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
+  rb.angularVelocity_ = glm::degrees(rb.body_->GetAngularVelocity());
+  std::vector<Collider2D*> attached;
+  for (ColliderEntry& e : colliders_)
+    if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
+  // The body alone going away leaves its colliders, now static, with their pairs.
+  const bool collidersStay = staying(rb.gameObject());
+  for (Collider2D* c : attached) destroyFixture(*c, collidersStay);
+  world_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
+  if (collidersStay)
+    for (Collider2D* c : attached)
+      if (c->isActiveAndEnabled()) createFixture(*c);
+}
+
+void Physics2dWorld::updateBody(Rigidbody2D& rb) {
+  if (!rb.body_) return;
+  rb.body_->SetType(toB2(rb.type_));
+  rb.body_->SetFixedRotation(rb.freezeRotation_);
+  applyMass(rb);
+  rb.body_->SetAwake(true);
+}
+
+void Physics2dWorld::applyMass(Rigidbody2D& rb) {
+  if (!rb.body_ || rb.type_ != BodyType2D::Dynamic) return;
+  rb.body_->ResetMassData();
+  b2MassData md;
+  rb.body_->GetMassData(&md);
+  // The shapes give the distribution; the component gives the mass.
+  float ratio = md.mass > 0.0f ? rb.mass_ / md.mass : 1.0f;
+  md.mass = rb.mass_;
+  md.I *= ratio;
+  if (rb.freezeRotation_) md.I = 0.0f;
+  rb.body_->SetMassData(&md);
+}
+
+void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
+    if (!c->fixture_ || c->gameObject().getComponentInParent<Rigidbody2D>() != &rb) continue;
+    destroyFixture(*c, true);
+    createFixture(*c);
+  }
+}
+
+void Physics2dWorld::addCollider(Collider2D& c) {
+  if (c.fixture_) return;
+  if (c.id_ == 0) c.id_ = nextColliderId_++;
+  createFixture(c);
+}
+
+void Physics2dWorld::rebuildCollider(Collider2D& c) {
+  Rigidbody2D* rb = c.rigidbody_;
+  destroyFixture(c, true);
+  if (rb) applyMass(*rb);
+  addCollider(c);
+}
+
+void Physics2dWorld::removeCollider(Collider2D& c) {
+  Rigidbody2D* rb = c.rigidbody_;
+  destroyFixture(c);
+  if (rb) applyMass(*rb);
+}
+
+void Physics2dWorld::createFixture(Collider2D& c) {
+  GameObject o = c.gameObject();
+  physics::Pose pose = physics::poseOf(o);
+  Rigidbody2D* rb = o.getComponentInParent<Rigidbody2D>();
+  if (rb && !rb->body_) rb = nullptr;
+
+  // The shape in the frame of the body it joins.
+  glm::vec2 center = c.offset_ * glm::vec2(pose.scale);
+  float angle = 0.0f;
+  b2Body* body = nullptr;
+  if (rb) {
+    body = rb->body_;
+    GameObject bo = rb->gameObject();
+    if (!(bo == o)) {
+      glm::quat inv = glm::inverse(bo.rotation());
+      glm::vec3 local = inv * (o.transformPoint(glm::vec3(c.offset_, 0.0f)) - bo.position());
+      center = glm::vec2(local);
+      angle = angleOf(inv * pose.rotation);
+    }
+  } else {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = b2Vec2(pose.position.x, pose.position.y);
+    def.angle = angleOf(pose.rotation);
+    c.ownBody_ = world_->CreateBody(&def);
+    body = c.ownBody_;
+  }
+
+  glm::vec2 scale = glm::abs(glm::vec2(pose.scale));
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef def;
+  if (auto* cc = dynamic_cast<CircleCollider2D*>(&c)) {
+    circle.m_p = toB2(center);
+    circle.m_radius = std::max(cc->radius() * std::max(scale.x, scale.y), b2_linearSlop);
+    def.shape = &circle;
+  } else if (auto* bc = dynamic_cast<BoxCollider2D*>(&c)) {
+    glm::vec2 half = glm::max(bc->size() * scale * 0.5f, glm::vec2(b2_linearSlop));
+    box.SetAsBox(half.x, half.y, toB2(center), angle);
+    def.shape = &box;
+  } else {
+    return;
+  }
+  def.density = 1.0f;
+  def.friction = c.friction_;
+  def.restitution = c.bounciness_;
+  def.isSensor = c.trigger_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  c.fixture_ = body->CreateFixture(&def);
+  c.rigidbody_ = rb;
+  c.builtScale_ = pose.scale;
+  colliders_.push_back({&c, pose});
+  if (rb) applyMass(*rb);
+}
+
+void Physics2dWorld::destroyFixture(Collider2D& c, bool keepPairs) {
+  if (!c.fixture_) return;
+  if (!keepPairs) contacts_.forget(c.id_);
+  if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+  else c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+  c.fixture_ = nullptr;
+  c.ownBody_ = nullptr;
+  c.rigidbody_ = nullptr;
+  std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
+}
+
+void Physics2dWorld::syncToWorld() {
+  // Transforms moved by the games move their bodies; a parent's move counts too.
+  for (BodyEntry& e : bodies_) {
+    physics::Pose pose = physics::poseOf(e.body->gameObject());
+    if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
+    e.body->body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    e.body->body_->SetAwake(true);
+    e.synced = pose;
+  }
+  std::vector<Collider2D*> rescaled;
+  for (ColliderEntry& e : colliders_) {
+    Collider2D& c = *e.collider;
+    physics::Pose pose = physics::poseOf(c.gameObject());
+    if (pose.scale != c.builtScale_) rescaled.push_back(&c);
+    if (!c.ownBody_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
+    c.ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    e.synced = pose;
+  }
+  for (Collider2D* c : rescaled) rebuildCollider(*c);
+}
+
+void Physics2dWorld::syncFromWorld() {
+  for (BodyEntry& e : bodies_) {
+    b2Body* b = e.body->body_;
+    // Kinematic bodies move by their velocity too.
+    if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+    GameObject o = e.body->gameObject();
+    b2Vec2 p = b->GetPosition();
+    float z = e.synced.position.z;
+    e.synced = physics::placeObject(o, {p.x, p.y, z}, glm::angleAxis(b->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f)));
+  }
+}
+
+void Physics2dWorld::gatherContacts() {
+  for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    auto* ca = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+    auto* cb = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+    if (!ca || !cb) continue;
+    physics::Touch t;
+    auto side = [](Collider2D& c, b2Fixture& f) {
+      physics::Side s;
+      s.collider = c.id_;
+      s.object = c.gameObject();
+      if (c.rigidbody_) s.bodyObject = c.rigidbody_->gameObject();
+      s.velocity = glm::vec3(fromB2(f.GetBody()->GetLinearVelocity()), 0.0f);
+      return s;
+    };
+    t.a = side(*ca, *fa);
+    t.b = side(*cb, *fb);
+    t.trigger = fa->IsSensor() || fb->IsSensor();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    int points = contact->GetManifold()->pointCount;
+    if (points > 0) {
+      b2Vec2 p = points == 2 ? 0.5f * (wm.points[0] + wm.points[1]) : wm.points[0];
+      t.point = glm::vec3(p.x, p.y, 0.0f);
+      t.normal = -glm::vec3(wm.normal.x, wm.normal.y, 0.0f);  // Box2D's points from a to b
+    } else {
+      // Sensors have no manifold: the middle of the two boxes.
+      b2Vec2 p = 0.5f * (fa->GetAABB(0).GetCenter() + fb->GetAABB(0).GetCenter());
+      t.point = glm::vec3(p.x, p.y, 0.0f);
+    }
+    contacts_.touching(t);
+  }
+}
+
+void Physics2dWorld::physicsStep(Engine&, float stepSeconds) {
+  if (bodies_.empty() && colliders_.empty()) return;
+  syncToWorld();
+  world_->Step(stepSeconds, kVelocityIterations, kPositionIterations);
+  syncFromWorld();
+  gatherContacts();
+  contacts_.dispatch();
+}
+
+GameObject Physics2dWorld::overlapPoint(glm::vec2 point) const {
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    Collider2D* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if (!f->TestPoint(p)) return true;
+      found = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+      return false;
+    }
+  } q;
+  q.p = toB2(point);
+  b2AABB box;
+  box.lowerBound = q.p - b2Vec2(0.001f, 0.001f);
+  box.upperBound = q.p + b2Vec2(0.001f, 0.001f);
+  world_->QueryAABB(&q, box);
+  return q.found ? q.found->gameObject() : GameObject();
+}
+
+}  // namespace bg

@@ -1,0 +1,663 @@
+// The 3D components and the Bullet world that moves them.
+#include "platform/physics3d.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics3d_world.h"
+#include "platform/world.h"
+
+namespace bg {
+
+namespace {
+
+// Collision groups: who may meet whom, as in the engines the games were made for
+// (static and kinematic colliders only meet moving bodies and triggers).
+enum Group : int {
+  kDynamicGroup = 1,
+  kStaticGroup = 2,
+  kKinematicGroup = 4,
+  kStaticTriggerGroup = 16,
+  kBodyTriggerGroup = 32,
+  kAllGroups = -1,
+};
+constexpr int kTriggerGroups = kStaticTriggerGroup | kBodyTriggerGroup;
+
+int maskOf(int group) {
+  switch (group) {
+    case kDynamicGroup: return kAllGroups;
+    case kStaticGroup: return kDynamicGroup | kBodyTriggerGroup;
+    case kKinematicGroup: return kDynamicGroup | kTriggerGroups;
+    case kStaticTriggerGroup: return kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
+    default: return kAllGroups;  // triggers on bodies meet everything
+  }
+}
+
+// What a collision object's user pointer is.
+enum UserKind : int { kBodyObject = 1, kColliderObject = 2 };
+
+// Distance under which two shapes count as touching.
+constexpr float kTouchDistance = 0.01f;
+// The games' steps, for converting drag into Bullet's damping.
+constexpr float kStep = 0.02f;
+
+btVector3 toBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+glm::vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion toBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat fromBt(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform toBt(const physics::Pose& p) { return btTransform(toBt(p.rotation), toBt(p.position)); }
+
+// Drag as the games know it (v *= 1 / (1 + drag * dt) per step) in Bullet's terms
+// (v *= (1 - damping)^dt).
+btScalar damping(float drag) {
+  return btScalar(1.0 - std::pow(1.0 + double(drag) * kStep, -1.0 / kStep));
+}
+
+bool staying(GameObject o) {
+  if (!o.alive() || !o.activeInHierarchy()) return false;
+  const ObjectData* d = o.world()->data(o.id());
+  return d && !d->destroying;
+}
+
+// The triangles of a mesh as Bullet reads them; kept alive with the shape.
+struct MeshData {
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  btTriangleIndexVertexArray array;
+  explicit MeshData(const TriangleMesh& mesh) {
+    vertices.reserve(mesh.vertices.size() * 3);
+    for (glm::vec3 v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
+    indices.assign(mesh.indices.begin(), mesh.indices.end());
+    btIndexedMesh part;
+    part.m_numTriangles = int(indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = int(mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
+    part.m_vertexStride = 3 * sizeof(btScalar);
+    part.m_vertexType = PHY_FLOAT;
+    array.addIndexedMesh(part, PHY_INTEGER);
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rigidbody
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() {
+  if (physics_ && body_) physics_->removeBody(*this);
+}
+
+void Rigidbody::onEnable() {
+  physics_ = Physics3dWorld::of(engine());
+  if (physics_) physics_->addBody(*this);
+}
+
+void Rigidbody::onDisable() {
+  if (physics_ && body_) physics_->removeBody(*this);
+}
+
+void Rigidbody::setKinematic(bool kinematic) {
+  if (kinematic_ == kinematic) return;
+  kinematic_ = kinematic;
+  if (body_) physics_->updateBody(*this);
+}
+
+glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVelocity()) : velocity_; }
+
+void Rigidbody::setVelocity(glm::vec3 v) {
+  velocity_ = v;
+  if (body_ && !kinematic_) {
+    // Frozen axes stay frozen whoever sets the velocity.
+    body_->setLinearVelocity(toBt(v) * body_->getLinearFactor());
+    body_->activate(true);
+  }
+}
+
+glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getAngularVelocity()) : angularVelocity_; }
+
+void Rigidbody::setAngularVelocity(glm::vec3 w) {
+  angularVelocity_ = w;
+  if (body_ && !kinematic_) {
+    body_->setAngularVelocity(toBt(w) * body_->getAngularFactor());
+    body_->activate(true);
+  }
+}
+
+void Rigidbody::setMass(float mass) {
+  mass_ = std::max(mass, 1e-4f);
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody::setDrag(float drag) {
+  drag_ = std::max(drag, 0.0f);
+  if (body_) body_->setDamping(damping(drag_), damping(angularDrag_));
+}
+
+void Rigidbody::setAngularDrag(float drag) {
+  angularDrag_ = std::max(drag, 0.0f);
+  if (body_) body_->setDamping(damping(drag_), damping(angularDrag_));
+}
+
+void Rigidbody::setUseGravity(bool use) {
+  if (useGravity_ == use) return;
+  useGravity_ = use;
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody::setConstraints(std::uint32_t constraints) {
+  constraints_ = constraints;
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody::setSleepingAllowed(bool allowed) {
+  if (sleepingAllowed_ == allowed) return;
+  sleepingAllowed_ = allowed;
+  if (body_) physics_->updateBody(*this);
+}
+
+void Rigidbody::addForce(glm::vec3 f, ForceMode mode) {
+  if (kinematic_) return;
+  if (!body_) {
+    // Not in a world yet: the instant kinds still count.
+    if (mode == ForceMode::Impulse) velocity_ += f / mass_;
+    if (mode == ForceMode::VelocityChange) velocity_ += f;
+    return;
+  }
+  switch (mode) {
+    case ForceMode::Force: body_->applyCentralForce(toBt(f)); break;
+    case ForceMode::Acceleration: body_->applyCentralForce(toBt(f * mass_)); break;
+    case ForceMode::Impulse: body_->applyCentralImpulse(toBt(f)); break;
+    case ForceMode::VelocityChange:
+      body_->setLinearVelocity(body_->getLinearVelocity() + body_->getLinearFactor() * toBt(f));
+      break;
+  }
+  body_->activate(true);
+}
+
+void Rigidbody::addTorque(glm::vec3 t, ForceMode mode) {
+  if (kinematic_ || !body_) return;
+  switch (mode) {
+    case ForceMode::Force: body_->applyTorque(toBt(t)); break;
+    case ForceMode::Acceleration: body_->applyTorque(toBt(t * mass_)); break;
+    case ForceMode::Impulse: body_->applyTorqueImpulse(toBt(t)); break;
+    case ForceMode::VelocityChange:
+      body_->setAngularVelocity(body_->getAngularVelocity() + body_->getAngularFactor() * toBt(t));
+      break;
+  }
+  body_->activate(true);
+}
+
+// ---------------------------------------------------------------------------
+// Colliders
+
+Collider::Collider() = default;
+Collider::~Collider() { leaveWorld(); }
+
+void Collider::leaveWorld() {
+  if (physics_ && shape_) physics_->removeCollider(*this);
+}
+
+void Collider::onEnable() {
+  physics_ = Physics3dWorld::of(engine());
+  if (physics_) physics_->addCollider(*this);
+}
+
+void Collider::onDisable() { leaveWorld(); }
+
+void Collider::refresh() {
+  if (physics_ && isActiveAndEnabled()) physics_->rebuildCollider(*this);
+}
+
+void Collider::setTrigger(bool trigger) {
+  if (trigger_ == trigger) return;
+  trigger_ = trigger;
+  refresh();
+}
+
+void Collider::setCenter(glm::vec3 center) {
+  center_ = center;
+  refresh();
+}
+
+void Collider::setFriction(float friction) {
+  friction_ = friction;
+  refresh();
+}
+
+void Collider::setBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  refresh();
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return rigidbody_; }
+
+Bounds Collider::bounds() const {
+  if (!shape_) return {};
+  physics::Pose pose = physics::poseOf(gameObject());
+  btTransform t = toBt(pose);
+  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(center_ * pose.scale));
+  btVector3 lo, hi;
+  shape_->getAabb(t, lo, hi);
+  return {fromBt((lo + hi) * 0.5f), fromBt(hi - lo)};
+}
+
+void SphereCollider::setRadius(float radius) {
+  radius_ = std::max(radius, 0.0f);
+  refresh();
+}
+
+void BoxCollider::setSize(glm::vec3 size) {
+  size_ = glm::max(size, glm::vec3(0.0f));
+  refresh();
+}
+
+MeshCollider::~MeshCollider() { leaveWorld(); }
+
+void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
+  mesh_ = std::move(mesh);
+  meshData_.reset();
+  refresh();
+}
+
+void MeshCollider::setConvex(bool convex) {
+  convex_ = convex;
+  refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Physics3d
+
+glm::vec3 Physics3d::gravity(const Engine& engine) { return engine.gravity3d(); }
+void Physics3d::setGravity(Engine& engine, glm::vec3 g) { engine.setGravity3d(g); }
+
+bool Physics3d::raycast(const Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+  Physics3dWorld* w = Physics3dWorld::of(engine);
+  return w && w->raycast(ray, hit, maxDistance, hitTriggers);
+}
+
+// ---------------------------------------------------------------------------
+// Physics3dWorld
+
+Physics3dWorld::Physics3dWorld(Engine& engine)
+    : engine_(engine),
+      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())),
+      gravity_(engine.gravity3d()) {
+  world_->setGravity(toBt(gravity_));
+  // Static colliders get their boxes updated when they move, not every step.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+Physics3dWorld::~Physics3dWorld() {
+  // Components that outlive the world (none in a normal shutdown) let it go.
+  for (ColliderEntry& e : std::vector<ColliderEntry>(colliders_)) removeCollider(*e.collider);
+  for (BodyEntry& e : std::vector<BodyEntry>(bodies_)) removeBody(*e.body);
+}
+
+Physics3dWorld* Physics3dWorld::of(const Engine& engine) {
+  Physics3dWorld* w = engine.subsystem<Physics3dWorld>();
+  if (!w) {
+    static bool reported = false;
+    if (!reported) const_cast<Engine&>(engine).log().error("3D physics is not installed: its components stay inert");
+    reported = true;
+  }
+  return w;
+}
+
+Physics3dWorld::BodyEntry* Physics3dWorld::entry(const Rigidbody& body) {
+  for (BodyEntry& e : bodies_)
+    if (e.body == &body) return &e;
+  return nullptr;
+}
+
+void Physics3dWorld::addBody(Rigidbody& rb) {
+  if (rb.body_) return;
+  physics::Pose pose = physics::poseOf(rb.gameObject());
+  rb.compound_ = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, rb.compound_.get());
+  info.m_startWorldTransform = toBt(pose);
+  rb.body_ = std::make_unique<btRigidBody>(info);
+  rb.body_->setUserPointer(&rb);
+  rb.body_->setUserIndex(kBodyObject);
+  rb.body_->setSleepingThresholds(0.1f, 0.1f);
+  bodies_.push_back({&rb, pose, {}});
+  applyGravity();  // the world's gravity is the one a new body takes
+  applyMass(rb);   // adds it to the world
+  rb.body_->setLinearVelocity(toBt(rb.velocity_) * rb.body_->getLinearFactor());
+  rb.body_->setAngularVelocity(toBt(rb.angularVelocity_) * rb.body_->getAngularFactor());
+  attachColliders(rb);
+}
+
+void Physics3dWorld::removeBody(Rigidbody& rb) {
+  if (!rb.body_) return;
+  rb.velocity_ = fromBt(rb.body_->getLinearVelocity());
+  rb.angularVelocity_ = fromBt(rb.body_->getAngularVelocity());
+  // Out of the world first, so no pair holds on to the shapes that go next.
+  world_->removeRigidBody(rb.body_.get());
+  if (BodyEntry* e = entry(rb)) e->solids.clear();
+  std::vector<Collider*> attached;
+  for (ColliderEntry& e : colliders_)
+    if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
+  // The body alone going away leaves its colliders, now static, with their pairs.
+  const bool collidersStay = staying(rb.gameObject());
+  for (Collider* c : attached) destroyCollider(*c, collidersStay);
+  rb.body_.reset();
+  rb.compound_.reset();
+  std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
+  if (collidersStay)
+    for (Collider* c : attached)
+      if (c->isActiveAndEnabled()) createCollider(*c);
+}
+
+void Physics3dWorld::updateBody(Rigidbody& rb) {
+  if (rb.body_) applyMass(rb);
+}
+
+void Physics3dWorld::applyMass(Rigidbody& rb) {
+  btRigidBody& b = *rb.body_;
+  if (b.isInWorld()) world_->removeRigidBody(&b);
+  auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
+  int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int group = kDynamicGroup;
+  if (rb.kinematic_) {
+    b.setMassProps(0.0f, btVector3(0, 0, 0));
+    b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    b.setLinearVelocity(btVector3(0, 0, 0));
+    b.setAngularVelocity(btVector3(0, 0, 0));
+    b.forceActivationState(DISABLE_DEACTIVATION);
+    group = kKinematicGroup;
+  } else {
+    btVector3 inertia(0, 0, 0);
+    // One child: its exact inertia (a ball rolls as a ball); several: the
+    // compound's box estimate.
+    if (compound.getNumChildShapes() == 1) compound.getChildShape(0)->calculateLocalInertia(rb.mass_, inertia);
+    else if (compound.getNumChildShapes() > 1) compound.calculateLocalInertia(rb.mass_, inertia);
+    else inertia = btVector3(1, 1, 1) * (0.1f * rb.mass_);
+    b.setCollisionFlags(flags);
+    b.setMassProps(rb.mass_, inertia);
+    b.forceActivationState(rb.sleepingAllowed_ ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    b.activate(true);
+    // Fast small bodies would pass through thin parts in one step.
+    if (compound.getNumChildShapes() > 0) {
+      btVector3 lo, hi;
+      compound.getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 ext = hi - lo;
+      btScalar smallest = std::min({ext.x(), ext.y(), ext.z()});
+      b.setCcdMotionThreshold(smallest * 0.5f);
+      b.setCcdSweptSphereRadius(smallest * 0.4f);
+    }
+  }
+  b.updateInertiaTensor();
+  b.setDamping(damping(rb.drag_), damping(rb.angularDrag_));
+  std::uint32_t c = rb.constraints_;
+  b.setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
+  b.setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
+  if (rb.useGravity_) b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  else b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  world_->addRigidBody(&b, group, maskOf(group));
+  if (!rb.useGravity_) b.setGravity(btVector3(0, 0, 0));
+}
+
+void Physics3dWorld::attachColliders(Rigidbody& rb) {
+  for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>()) {
+    if (!c->shape_ || c->gameObject().getComponentInParent<Rigidbody>() != &rb) continue;
+    destroyCollider(*c, true);
+    createCollider(*c);
+  }
+}
+
+void Physics3dWorld::addCollider(Collider& c) {
+  if (c.shape_) return;
+  if (c.id_ == 0) c.id_ = nextColliderId_++;
+  createCollider(c);
+}
+
+void Physics3dWorld::removeCollider(Collider& c) { destroyCollider(c); }
+
+void Physics3dWorld::rebuildCollider(Collider& c) {
+  destroyCollider(c, true);
+  addCollider(c);
+}
+
+void Physics3dWorld::createCollider(Collider& c) {
+  GameObject o = c.gameObject();
+  physics::Pose pose = physics::poseOf(o);
+  Rigidbody* rb = o.getComponentInParent<Rigidbody>();
+  if (rb && !rb->body_) rb = nullptr;
+  glm::vec3 scale = glm::abs(pose.scale);
+
+  if (auto* s = dynamic_cast<SphereCollider*>(&c)) {
+    c.shape_ = std::make_unique<btSphereShape>(std::max(s->radius() * std::max({scale.x, scale.y, scale.z}), 1e-3f));
+  } else if (auto* b = dynamic_cast<BoxCollider*>(&c)) {
+    c.shape_ = std::make_unique<btBoxShape>(toBt(glm::max(b->size() * scale * 0.5f, glm::vec3(1e-3f))));
+  } else if (auto* m = dynamic_cast<MeshCollider*>(&c)) {
+    if (!m->mesh_) return;  // joins when it gets a mesh
+    if (m->mesh_->indices.size() < 3) {
+      engine_.log().warningf("mesh collider on \"{}\" has no triangles", o.name());
+      return;
+    }
+    if (rb || m->convex_) {
+      auto hull = std::make_unique<btConvexHullShape>();
+      for (glm::vec3 v : m->mesh_->vertices) hull->addPoint(toBt(v * pose.scale), false);
+      hull->recalcLocalAabb();
+      c.shape_ = std::move(hull);
+    } else {
+      auto data = std::make_shared<MeshData>(*m->mesh_);
+      auto tri = std::make_unique<btBvhTriangleMeshShape>(&data->array, true);
+      c.shape_ = std::move(tri);
+      c.shape_->setLocalScaling(toBt(pose.scale));
+      m->meshData_ = std::move(data);
+    }
+  } else {
+    return;
+  }
+  c.builtScale_ = pose.scale;
+  c.rigidbody_ = rb;
+  colliders_.push_back({&c, pose});
+
+  if (rb && !c.trigger_) {
+    BodyEntry* e = entry(*rb);
+    e->solids.push_back(&c);
+    rebuildCompound(*e);
+    return;
+  }
+  // Static colliders and triggers: an object of their own that follows their transform.
+  c.object_ = std::make_unique<btCollisionObject>();
+  c.object_->setCollisionShape(c.shape_.get());
+  btTransform t = toBt(pose);
+  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
+  c.object_->setWorldTransform(t);
+  c.object_->setUserPointer(&c);
+  c.object_->setUserIndex(kColliderObject);
+  c.object_->setFriction(c.friction_);
+  c.object_->setRestitution(c.bounciness_);
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (c.trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  c.object_->setCollisionFlags(flags);
+  // Resting: Bullet then leaves its box alone until it moves (syncToWorld).
+  c.object_->forceActivationState(ISLAND_SLEEPING);
+  int group = !c.trigger_ ? kStaticGroup : rb ? kBodyTriggerGroup : kStaticTriggerGroup;
+  world_->addCollisionObject(c.object_.get(), group, maskOf(group));
+}
+
+void Physics3dWorld::destroyCollider(Collider& c, bool keepPairs) {
+  if (!c.shape_) return;
+  if (!keepPairs) contacts_.forget(c.id_);
+  if (c.object_) {
+    world_->removeCollisionObject(c.object_.get());
+    c.object_.reset();
+  } else if (c.rigidbody_) {
+    BodyEntry* e = entry(*c.rigidbody_);
+    if (e && std::erase(e->solids, &c) > 0) {
+      // A body whose object is going away only lets go of the shape.
+      if (c.rigidbody_->gameObject().alive()) rebuildCompound(*e);
+      else static_cast<btCompoundShape&>(*c.rigidbody_->compound_).removeChildShape(c.shape_.get());
+    }
+  }
+  c.shape_.reset();
+  c.rigidbody_ = nullptr;
+  if (auto* m = dynamic_cast<MeshCollider*>(&c)) m->meshData_.reset();
+  std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
+}
+
+void Physics3dWorld::rebuildCompound(BodyEntry& e) {
+  Rigidbody& rb = *e.body;
+  auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
+  while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+  GameObject bo = rb.gameObject();
+  physics::Pose bodyPose = physics::poseOf(bo);
+  btTransform inverseBody = toBt(bodyPose).inverse();
+  for (Collider* c : e.solids) {
+    physics::Pose pose = physics::poseOf(c->gameObject());
+    btTransform t = toBt(pose);
+    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c->center_ * pose.scale));
+    compound.addChildShape(inverseBody * t, c->shape_.get());
+  }
+  if (!e.solids.empty()) {
+    rb.body_->setFriction(e.solids.front()->friction_);
+    rb.body_->setRestitution(e.solids.front()->bounciness_);
+  }
+  applyMass(rb);
+}
+
+void Physics3dWorld::applyGravity() {
+  glm::vec3 g = engine_.gravity3d();
+  if (g == gravity_) return;
+  gravity_ = g;
+  world_->setGravity(toBt(g));
+  for (BodyEntry& e : bodies_) {
+    if (!e.body->useGravity_ || e.body->kinematic_) continue;
+    e.body->body_->setGravity(toBt(g));
+    e.body->body_->activate(true);
+  }
+}
+
+void Physics3dWorld::syncToWorld(float) {
+  applyGravity();
+  // Transforms moved by the games move their bodies; a parent's move counts too.
+  for (BodyEntry& e : bodies_) {
+    physics::Pose pose = physics::poseOf(e.body->gameObject());
+    if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
+    btRigidBody& b = *e.body->body_;
+    b.setWorldTransform(toBt(pose));
+    // A kinematic body keeps its old place as the start of this step's motion,
+    // so that Bullet gives it the velocity of the move.
+    if (!e.body->kinematic_) {
+      b.setInterpolationWorldTransform(b.getWorldTransform());
+      b.activate(true);
+    }
+    e.synced = pose;
+  }
+  std::vector<Collider*> rescaled;
+  for (ColliderEntry& e : colliders_) {
+    Collider& c = *e.collider;
+    physics::Pose pose = physics::poseOf(c.gameObject());
+    if (pose.scale != c.builtScale_) rescaled.push_back(&c);
+    if (!c.object_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
+    btTransform t = toBt(pose);
+    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
+    c.object_->setWorldTransform(t);
+    world_->updateSingleAabb(c.object_.get());
+    e.synced = pose;
+  }
+  for (Collider* c : rescaled) rebuildCollider(*c);
+}
+
+void Physics3dWorld::syncFromWorld() {
+  for (BodyEntry& e : bodies_) {
+    btRigidBody& b = *e.body->body_;
+    if (e.body->kinematic_ || !b.isActive()) continue;
+    const btTransform& t = b.getWorldTransform();
+    e.synced = physics::placeObject(e.body->gameObject(), fromBt(t.getOrigin()), fromBt(t.getRotation()));
+  }
+}
+
+physics::Side Physics3dWorld::sideOf(const btCollisionObject* object, int childIndex) const {
+  physics::Side s;
+  Collider* c = nullptr;
+  Rigidbody* rb = nullptr;
+  if (object->getUserIndex() == kBodyObject) {
+    rb = static_cast<Rigidbody*>(object->getUserPointer());
+    for (const BodyEntry& e : bodies_) {
+      if (e.body != rb || e.solids.empty()) continue;
+      c = childIndex >= 0 && std::size_t(childIndex) < e.solids.size() ? e.solids[std::size_t(childIndex)]
+                                                                        : e.solids.front();
+    }
+  } else if (object->getUserIndex() == kColliderObject) {
+    c = static_cast<Collider*>(object->getUserPointer());
+    rb = c->rigidbody_;
+  }
+  if (!c) return s;
+  s.collider = c->id_;
+  s.object = c->gameObject();
+  if (rb) {
+    s.bodyObject = rb->gameObject();
+    if (rb->body_) s.velocity = fromBt(rb->body_->getLinearVelocity());
+  }
+  return s;
+}
+
+void Physics3dWorld::gatherContacts() {
+  int n = dispatcher_->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    int touchingPoint = -1;
+    for (int j = 0; j < m->getNumContacts() && touchingPoint < 0; ++j)
+      if (m->getContactPoint(j).getDistance() <= kTouchDistance) touchingPoint = j;
+    if (touchingPoint < 0) continue;
+    const btManifoldPoint& p = m->getContactPoint(touchingPoint);
+    physics::Touch t;
+    t.a = sideOf(m->getBody0(), p.m_index0);
+    t.b = sideOf(m->getBody1(), p.m_index1);
+    if (t.a.collider == 0 || t.b.collider == 0) continue;
+    // A body's own trigger does not meet the body.
+    if (t.a.bodyObject.alive() && t.a.bodyObject == t.b.bodyObject) continue;
+    const auto* ca = m->getBody0();
+    const auto* cb = m->getBody1();
+    t.trigger = (ca->getCollisionFlags() | cb->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    t.point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+    t.normal = fromBt(p.m_normalWorldOnB);  // from b towards a
+    contacts_.touching(t);
+  }
+}
+
+void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
+  applyGravity();
+  if (bodies_.empty() && colliders_.empty()) return;
+  syncToWorld(stepSeconds);
+  // One fixed step of the given length: the engine already cuts time into steps.
+  world_->stepSimulation(stepSeconds, 0);
+  syncFromWorld();
+  gatherContacts();
+  contacts_.dispatch();
+}
+
+bool Physics3dWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) const {
+  float length = std::isfinite(maxDistance) ? maxDistance : 1e5f;
+  btVector3 from = toBt(ray.origin);
+  btVector3 to = toBt(ray.origin + glm::normalize(ray.direction) * length);
+  btCollisionWorld::ClosestRayResultCallback cb(from, to);
+  cb.m_collisionFilterGroup = kDynamicGroup;
+  cb.m_collisionFilterMask = hitTriggers ? kAllGroups : ~kTriggerGroups;
+  world_->rayTest(from, to, cb);
+  if (!cb.hasHit()) return false;
+  physics::Side s = sideOf(cb.m_collisionObject, -1);
+  // A ray hits a body as a whole: the body's object answers.
+  hit.object = s.bodyObject.alive() && cb.m_collisionObject->getUserIndex() == kBodyObject ? s.bodyObject : s.object;
+  hit.point = fromBt(cb.m_hitPointWorld);
+  hit.normal = fromBt(cb.m_hitNormalWorld.normalized());
+  hit.distance = cb.m_closestHitFraction * length;
+  return hit.object.alive();
+}
+
+}  // namespace bg

@@ -1,0 +1,73 @@
+#pragma once
+// The 3D world behind physics3d.h: one Bullet world per engine, the bodies and
+// colliders of the active objects, and their contacts.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/physics/contacts.h"
+#include "platform/physics/pose.h"
+#include "platform/physics3d.h"
+
+namespace bg {
+
+class Physics3dWorld final : public Subsystem {
+ public:
+  explicit Physics3dWorld(Engine& engine);
+  ~Physics3dWorld() override;
+
+  // The world of an engine, or null (with one log line) when none is installed.
+  static Physics3dWorld* of(const Engine& engine);
+
+  void physicsStep(Engine& engine, float stepSeconds) override;
+
+  bool raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) const;
+  btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+  // Component side.
+  void addBody(Rigidbody& body);
+  void removeBody(Rigidbody& body);
+  void updateBody(Rigidbody& body);  // after a change of kind, mass, damping or constraints
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void rebuildCollider(Collider& collider);  // after a change of shape; keeps its pairs
+
+ private:
+  struct BodyEntry {
+    Rigidbody* body;
+    physics::Pose synced;
+    std::vector<Collider*> solids;  // in the order of the compound's children
+  };
+  struct ColliderEntry {
+    Collider* collider;
+    physics::Pose synced;  // of a collider's own object
+  };
+  BodyEntry* entry(const Rigidbody& body);
+  void attachColliders(Rigidbody& body);
+  void createCollider(Collider& c);
+  void destroyCollider(Collider& c, bool keepPairs = false);
+  void rebuildCompound(BodyEntry& e);
+  void applyMass(Rigidbody& body);
+  void applyGravity();
+  void syncToWorld(float stepSeconds);
+  void syncFromWorld();
+  void gatherContacts();
+  physics::Side sideOf(const btCollisionObject* object, int childIndex) const;
+
+  Engine& engine_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<BodyEntry> bodies_;
+  std::vector<ColliderEntry> colliders_;
+  physics::ContactTracker contacts_;
+  glm::vec3 gravity_{0.0f};
+  std::uint32_t nextColliderId_ = 1;
+};
+
+}  // namespace bg
