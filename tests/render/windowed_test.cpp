@@ -94,3 +94,84 @@ TEST_F(Windowed, ScreenshotShowsTheSceneAtItsPlaces) {
 }
 }  // namespace
 }  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
+  std::string png = file("text.png");
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 2)), 0);
+  Picture p = load(png);
+  ASSERT_EQ(p.height, 1280);
+  // Dark pixels on the white panel (x 160..560, y 40..160) are the glyphs of the label.
+  int dark = 0, left = 720, right = 0;
+  for (int y = 45; y < 155; ++y)
+    for (int x = 165; x < 555; ++x)
+      if (glm::length(p.at(x, y)) < 0.5f) {
+        ++dark;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_GT(dark, 800);
+  // Six glyphs of 56 pixels: wider than a few glyphs, inside the panel.
+  EXPECT_GT(right - left, 180);
+  EXPECT_LT(right - left, 360);
+}
+
+TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
+  std::string png = file("resized.png");
+  glm::ivec2 seen{0};
+  WindowOptions o = shot(900, 1000, png, 8);
+  o.eachFrame = [&](Engine& e) {
+    // Half-way, the player drags the window wider than tall.
+    if (e.frameCount() == 3) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 700);
+    seen = {e.screen().width(), e.screen().height()};
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  // 700 high at 9:16 is 394 wide; the game's screen is the picture, not the window.
+  EXPECT_EQ(p.height, 700);
+  EXPECT_EQ(p.width, 394);
+  EXPECT_EQ(seen, glm::ivec2(394, 700));
+  expectColor(p, 197, 350, {1, 0, 0}, "red square still in the middle");
+}
+
+SDL_Event focusEvent(Uint8 kind) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = kind;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  return e;
+}
+
+TEST_F(Windowed, LosingFocusPausesScaledTime) {
+  int calls = 0, pausedFrame = 0;
+  float pausedTime = 0.0f;
+  bool stoodStill = true;
+  WindowOptions o;
+  o.width = 360;
+  o.height = 640;
+  o.eachFrame = [&](Engine& e) {
+    ++calls;
+    if (calls == 3) {
+      SDL_Event lost = focusEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      SDL_PushEvent(&lost);
+      pausedFrame = e.frameCount();
+      pausedTime = e.time().time();
+    } else if (calls > 3 && calls < 7) {
+      stoodStill = stoodStill && e.frameCount() == pausedFrame && e.time().time() == pausedTime;
+    } else if (calls == 7) {
+      SDL_Event gained = focusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+      SDL_PushEvent(&gained);
+    } else if (calls == 12) {
+      e.system().quit();
+    }
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_TRUE(stoodStill);
+  EXPECT_GT(engine_.frameCount(), pausedFrame);
+  EXPECT_GT(engine_.time().time(), pausedTime);
+}
+
+}  // namespace
+}  // namespace bg
