@@ -104,6 +104,10 @@ void Animator::lateUpdate() {
   if (state_ < 0) enter(0, 0.0f);
   const AnimatorState& st = controller->states[std::size_t(state_)];
   time_ += engine().time().deltaTime() * speed * st.speed;
+  // The state's pose at this time first, so a state left at its clip's end
+  // leaves its last pose behind.
+  apply();
+  int before = state_;
 
   for (const AnimatorTransition& t : controller->transitions) {
     if (!t.from.empty() && t.from != st.name) continue;
@@ -131,7 +135,7 @@ void Animator::lateUpdate() {
       if (controller->states[i].name == t.to) enter(int(i), 0.0f);
     break;
   }
-  apply();
+  if (state_ != before) apply();
 }
 
 void Animator::apply() {
