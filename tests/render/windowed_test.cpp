@@ -52,6 +52,8 @@ class Windowed : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     dir_ = std::filesystem::temp_directory_path() / ("bg_render_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
+    // The window remembers its placement: in a directory of this run, never the user's.
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     testing::addChartScene(engine_);
     BackendOptions backends;
     backends.headless = false;
