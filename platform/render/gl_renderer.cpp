@@ -39,7 +39,6 @@ out vec4 oColor;
 void main() {
   if (uLit == 0) { oColor = uColor; return; }
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
   vec3 l = -normalize(uLightDir);
   vec3 v = normalize(uEye - vWorld);
   float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));

@@ -69,9 +69,9 @@ float speaker(vec2 q) {
   return min(body, cone);
 }
 float icon(int kind, vec2 q) {
-  if (kind == 6) return star(q * vec2(1.0, -1.0) + vec2(0.0, 0.08), 0.95, 0.45);
+  if (kind == 6) return star(q + vec2(0.0, 0.08), 0.95, 0.45);
   if (kind == 7) return tri(q, vec2(-0.6, 0.75), vec2(0.8, 0.0), vec2(-0.6, -0.75)) - 0.05;
-  if (kind == 8) return (abs(q.x) * 0.75 + abs(q.y) - 0.95) * 0.6;
+  if (kind == 8) return (abs(q.x) * 1.3 + abs(q.y) - 0.95) * 0.6;
   if (kind == 9) return heart(q * 1.1 + vec2(0.0, 0.55)) / 1.1;
   if (kind == 10) return min(seg(q, vec2(-0.65), vec2(0.65)), seg(q, vec2(-0.65, 0.65), vec2(0.65, -0.65))) - 0.16;
   if (kind == 11) return min(seg(q, vec2(-0.65, 0.0), vec2(-0.2, -0.5)), seg(q, vec2(-0.2, -0.5), vec2(0.7, 0.55))) - 0.15;
