@@ -177,3 +177,39 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
 
 }  // namespace
 }  // namespace bg
+
+#include "platform/gui.h"
+#include "platform/world.h"
+
+namespace bg {
+namespace {
+
+// Draws one debug button, as the ad placeholder's panel does.
+class DebugPanel : public Component {
+  BG_COMPONENT(DebugPanel)
+ public:
+  void onGui() override { gui::button({20, 0, 100, 60}, "Load Full"); }
+};
+
+TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
+  engine_.world().create("Ads").addComponent<DebugPanel>();
+  std::string shotPng = file("gui.png"), gamePng = file("game.png");
+  WindowOptions o = shot(720, 1280, shotPng, 4);
+  // The game's own capture call goes through the same path as --screenshot.
+  o.eachFrame = [&](Engine& e) {
+    if (e.frameCount() == 2) {
+      EXPECT_TRUE(e.screen().capture(gamePng));
+    }
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(shotPng), game = load(gamePng);
+  ASSERT_EQ(game.width, 720);
+  ASSERT_EQ(game.height, 1280);
+  glm::vec3 background{0.2f, 0.4f, 0.8f};
+  // The button sits at pixels 20..120 from the left, 0..60 from the top.
+  EXPECT_GT(glm::distance(p.at(70, 1280 - 30), background), 0.08f);
+  expectColor(p, 200, 1280 - 30, background, "beside the button");
+}
+
+}  // namespace
+}  // namespace bg
