@@ -3,7 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <csignal>
+#include <thread>
 
 #include "platform/system.h"
 
@@ -13,12 +13,14 @@ namespace bg {
 
 bool openInBrowser(const std::string& url) {
   if (!isWebAddress(url)) return false;
-  // The child is not waited for: ignoring SIGCHLD lets the system reap it.
-  std::signal(SIGCHLD, SIG_IGN);
   std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
-  return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  // The browser's start may take a while: a waiting thread reaps it, the game goes on.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return true;
 }
 
 }  // namespace bg

@@ -354,7 +354,8 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+        // The mouse moves the primary pointer's position even without a press.
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !paused_)
           pointer(InputEvent::Kind::PointerMove, 0, toScreen(float(e.motion.x), float(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:

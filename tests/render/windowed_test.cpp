@@ -213,3 +213,97 @@ TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
 
 }  // namespace
 }  // namespace bg
+
+#include "platform/render/desktop_host.h"
+#include "platform/ui.h"
+
+namespace bg {
+namespace {
+
+// On "Main Camera": counts the host's back key and the Escape key the game sees.
+class BackListener : public Component {
+  BG_COMPONENT_OPS(BackListener)
+ public:
+  int gameExits = 0, escapes = 0;
+  std::vector<std::string> videos;
+  void GameExit(std::string) { ++gameExits; }
+  void GetVideoCallback(std::string t) { videos.push_back(t); }
+  void update() override { escapes += engine().input().keyDown(Key::Escape); }
+};
+
+const OperationTable& BackListener::ops() {
+  static const OperationTable table{op<&BackListener::GameExit>("GameExit"),
+                                    op<&BackListener::GetVideoCallback>("GetVideoCallback")};
+  return table;
+}
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushClick(int x, int y) {
+  pushMouse(SDL_MOUSEMOTION, x, y);
+  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+}
+
+void pushKey(SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = code;
+  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
+TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
+  World& w = engine_.world();
+  auto& back = w.find("Main Camera").addComponent<BackListener>();
+  // A button in the middle of the canvas.
+  GameObject button = w.create("Button", w.find("Canvas"));
+  button.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {200, 100});
+  button.addComponent<Image>();
+  int clicks = 0;
+  button.addComponent<Button>().addListener([&] { ++clicks; });
+
+  // A window wider than tall: the 394 x 700 picture sits 303 pixels from the left.
+  WindowOptions o = shot(1000, 700, "", 40);
+  glm::ivec2 closeAt{0};
+  o.eachFrame = [&](Engine& e) {
+    int f = e.frameCount();
+    if (f == 3) pushClick(500, 350);                        // the middle of the picture
+    if (f == 5) pushMouse(SDL_MOUSEBUTTONUP, 500, 350);
+    if (f == 8) pushClick(320, 350);                        // near the picture's left edge: off the button
+    if (f == 10) pushMouse(SDL_MOUSEBUTTONUP, 320, 350);
+    if (f == 12) pushKey(SDL_SCANCODE_ESCAPE);
+    if (f == 16) e.host().call("show_Inter_Video_Ad", 5);
+    if (f == 18) {
+      // The video card's close button, from the card's own layout.
+      for (const OverlayItem& item : static_cast<DesktopHost*>(e.host().host())->overlay())
+        if (item.action == DesktopHost::kClose) {
+          glm::vec2 c = item.rect.center() * (700.0f / 1280.0f);
+          closeAt = {303 + int(c.x), 700 - int(c.y)};
+          pushClick(closeAt.x, closeAt.y);
+        }
+    }
+    if (f == 20) pushMouse(SDL_MOUSEBUTTONUP, closeAt.x, closeAt.y);
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(back.gameExits, 1);
+  EXPECT_EQ(back.escapes, 1);
+  EXPECT_EQ(back.videos, std::vector<std::string>{"false"});
+}
+
+}  // namespace
+}  // namespace bg
