@@ -26,7 +26,7 @@ double threadCpuSeconds() {
 // Whole frames (logic, drawing, the picture's copy to the window) at 720 x
 // 1280: manual time is the main thread's CPU time per frame; the wall time per
 // frame is a counter.
-void WindowedFrame(benchmark::State& state, const char* scene) {
+void WindowedFrame(benchmark::State& state, const char* scene, int multisample) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
     return;
@@ -46,6 +46,7 @@ void WindowedFrame(benchmark::State& state, const char* scene) {
     o.width = 720;
     o.height = 1280;
     o.frames = kWarmUp + kFrames;
+    o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) {
       if (e.frameCount() == kWarmUp) {
         cpu0 = threadCpuSeconds();
@@ -59,9 +60,11 @@ void WindowedFrame(benchmark::State& state, const char* scene) {
     state.counters["budget_share"] = cpu / (1.0 / 60.0);
   }
 }
-BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene)
+BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene)
+BENCHMARK_CAPTURE(WindowedFrame, showcase_no_msaa, bg::testing::kShowcaseScene, 0)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.

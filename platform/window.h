@@ -21,6 +21,7 @@ struct WindowOptions {
   int height = 0;
   std::string screenshot;  // take a PNG after `frames` frames and exit
   int frames = 0;          // 0: run until quit
+  int multisample = 4;     // samples per pixel of the 3D picture (0 or 1: none)
   // After every frame (tests and tools drive the run from here).
   std::function<void(Engine&)> eachFrame;
 };

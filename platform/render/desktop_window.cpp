@@ -53,6 +53,7 @@ std::optional<Key> keyOf(SDL_Scancode s) {
 // window's size, and the window shows it scaled between its bars.
 class Framebuffer {
  public:
+  explicit Framebuffer(int samples) : samples_(samples) {}
   ~Framebuffer() { release(); }
   void resize(int w, int h) {
     if (w == width_ && h == height_ && fbo_) return;
@@ -62,9 +63,9 @@ class Framebuffer {
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(2, rb_);
     glBindRenderbuffer(GL_RENDERBUFFER, rb_[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, rb_[1]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb_[0]);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb_[1]);
@@ -81,6 +82,7 @@ class Framebuffer {
   int height() const { return height_; }
 
  private:
+  int samples_;
   unsigned fbo_ = 0;
   unsigned rb_[2] = {0, 0};
   int width_ = 0, height_ = 0;
@@ -154,7 +156,9 @@ class DesktopWindow final : public Subsystem {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(scripted_ ? 0 : 1);
     renderer_ = std::make_unique<GlRenderer>(BG_FONT_PATH, engine_.log());
-    framebuffer_ = std::make_unique<Framebuffer>();
+    // Meshes draw with 4x multisampling; the picture is its resolved copy.
+    drawBuffer_ = std::make_unique<Framebuffer>(std::max(0, options_.multisample));
+    framebuffer_ = std::make_unique<Framebuffer>(0);
     IMGUI_CHECKVERSION();
     imgui_ = ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the desktop keeps no GUI layout file
@@ -189,6 +193,7 @@ class DesktopWindow final : public Subsystem {
       imgui_ = nullptr;
     }
     framebuffer_.reset();
+    drawBuffer_.reset();
     renderer_.reset();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
@@ -226,13 +231,17 @@ class DesktopWindow final : public Subsystem {
   void render(Engine& engine) override {
     if (!renderer_) return;
     frameStart_ = std::chrono::steady_clock::now();
+    drawBuffer_->resize(view_.width, view_.height);
     framebuffer_->resize(view_.width, view_.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->id());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_->id());
     glm::ivec2 size{view_.width, view_.height};
     renderer_->drawScene(engine, size);
     if (auto* host = desktopHost()) renderer_->drawOverlay(host->overlay(), size);
     renderer_->drawOverlay(notes(), size);
     drawGui(engine);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawBuffer_->id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_->id());
+    glBlitFramebuffer(0, 0, view_.width, view_.height, 0, 0, view_.width, view_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     capture();
     present();
   }
@@ -514,6 +523,7 @@ class DesktopWindow final : public Subsystem {
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<Framebuffer> drawBuffer_;
   std::unique_ptr<Framebuffer> framebuffer_;
   ImGuiControls controls_;
   PixelRect view_;
