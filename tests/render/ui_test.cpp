@@ -144,5 +144,34 @@ TEST_F(UiScene, GroupThatStopsBlockingLetsTapsThrough) {
   EXPECT_EQ(clicks_, 0);
 }
 
+// Records the pointer moments a user-interface object receives.
+class PointerLog : public Component {
+  BG_COMPONENT(PointerLog)
+ public:
+  std::vector<std::string> seen;
+  void onPointerEnter(const PointerEvent&) override { seen.push_back("enter"); }
+  void onPointerDown(const PointerEvent&) override { seen.push_back("down"); }
+  void onPointerUp(const PointerEvent&) override { seen.push_back("up"); }
+  void onPointerClick(const PointerEvent&) override { seen.push_back("click"); }
+  void onPointerLeave(const PointerEvent&) override { seen.push_back("leave"); }
+};
+
+TEST_F(UiScene, PointerMomentsReachTheObjectUnderTheFinger) {
+  auto& log = button_.addComponent<PointerLog>();
+  tap({360, 640}, {360, 650});
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"enter", "down", "up", "click", "leave"}));
+  log.seen.clear();
+  // Dragged off the button: it leaves while held, is released elsewhere.
+  engine_.input().queue({InputEvent::Kind::PointerDown, 0, {360, 640}, Key::Space});
+  engine_.frame();
+  engine_.input().queue({InputEvent::Kind::PointerMove, 0, {40, 40}, Key::Space});
+  engine_.frame();
+  engine_.input().queue({InputEvent::Kind::PointerUp, 0, {40, 40}, Key::Space});
+  engine_.frame();
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"enter", "down", "leave", "up"}));
+  EXPECT_FALSE(button_.getComponent<Button>()->held());
+  EXPECT_EQ(clicks_, 1);
+}
+
 }  // namespace
 }  // namespace bg
