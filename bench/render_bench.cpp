@@ -15,6 +15,12 @@
 #include "tests/render/chart_scene.h"
 #include "tests/render/showcase_scene.h"
 
+// The collection's own scenes join once their content is part of the build.
+#if __has_include("content/content.h")
+#include "content/content.h"
+#define BG_BENCH_CONTENT 1
+#endif
+
 namespace {
 
 double threadCpuSeconds() {
@@ -36,6 +42,13 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     bg::Engine engine;
     bg::testing::addChartScene(engine);
     bg::testing::addShowcaseScene(engine);
+#ifdef BG_BENCH_CONTENT
+    bg::registerContent(engine);
+#endif
+    if (!engine.scenes().has(scene)) {
+      state.SkipWithError("scene not built yet");
+      return;
+    }
     bg::BackendOptions backends;
     backends.headless = false;
     bg::installBackends(engine, backends);
@@ -66,6 +79,15 @@ BENCHMARK_CAPTURE(WindowedFrame, showcase_no_msaa, bg::testing::kShowcaseScene, 
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+#ifdef BG_BENCH_CONTENT
+// The hub and the first scene of each game.
+BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.
 void TextLayout(benchmark::State& state) {
