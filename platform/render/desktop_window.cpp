@@ -4,11 +4,9 @@
 #include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <stb_image_write.h>
 
 #include <chrono>
 #include <map>
-#include <optional>
 #include <thread>
 
 #include "platform/audio.h"
@@ -16,8 +14,12 @@
 #include "platform/gui.h"
 #include "platform/render/desktop_config.h"
 #include "platform/render/desktop_host.h"
+#include "platform/render/framebuffer.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/imgui_controls.h"
+#include "platform/render/picture_file.h"
 #include "platform/render/portrait.h"
+#include "platform/render/sdl_keys.h"
 #include "platform/window.h"
 #include "platform/world.h"
 
@@ -28,86 +30,6 @@
 namespace bg {
 
 namespace {
-
-std::optional<Key> keyOf(SDL_Scancode s) {
-  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return Key(int(Key::A) + (s - SDL_SCANCODE_A));
-  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return Key(int(Key::Num1) + (s - SDL_SCANCODE_1));
-  switch (s) {
-    case SDL_SCANCODE_0: return Key::Num0;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F11: return Key::F11;
-    default: return std::nullopt;
-  }
-}
-
-// An offscreen picture at the portrait size: screenshots read it whatever the
-// window's size, and the window shows it scaled between its bars.
-class Framebuffer {
- public:
-  explicit Framebuffer(int samples) : samples_(samples) {}
-  ~Framebuffer() { release(); }
-  void resize(int w, int h) {
-    if (w == width_ && h == height_ && fbo_) return;
-    release();
-    width_ = w;
-    height_ = h;
-    glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(2, rb_);
-    glBindRenderbuffer(GL_RENDERBUFFER, rb_[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, rb_[1]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb_[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb_[1]);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  void release() {
-    if (!fbo_) return;
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(2, rb_);
-    fbo_ = 0;
-  }
-  unsigned id() const { return fbo_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  int samples_;
-  unsigned fbo_ = 0;
-  unsigned rb_[2] = {0, 0};
-  int width_ = 0, height_ = 0;
-};
-
-// Dear ImGui as the debug GUI's back end: controls inside one invisible window
-// spanning the picture.
-class ImGuiControls final : public GuiBackend {
- public:
-  bool button(const GuiRect& r, std::string_view text) override {
-    ImGui::SetCursorPos({r.left, r.top});
-    ImGui::PushID(id_++);
-    bool pressed = ImGui::Button(std::string(text).c_str(), {r.width, r.height});
-    ImGui::PopID();
-    return pressed;
-  }
-  void label(const GuiRect& r, std::string_view text) override {
-    ImGui::SetCursorPos({r.left, r.top});
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  }
-  void reset() { id_ = 0; }
-
- private:
-  int id_ = 0;
-};
 
 class DesktopWindow final : public Subsystem {
  public:
@@ -484,19 +406,11 @@ class DesktopWindow final : public Subsystem {
   void capture() {
     if (capturePath_.empty()) return;
     std::string path = std::exchange(capturePath_, {});
-    int w = framebuffer_->width(), h = framebuffer_->height();
-    std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_->id());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the picture is opaque
-    // GL rows run bottom up; PNG rows top down.
-    stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
+    if (savePicture(framebuffer_->id(), framebuffer_->width(), framebuffer_->height(), path)) {
+      engine_.log().infof("screen: saved {}", path);
+    } else {
       engine_.log().errorf("screen: cannot write {}", path);
       captureFailed_ = true;
-    } else {
-      engine_.log().infof("screen: saved {}", path);
     }
   }
 
