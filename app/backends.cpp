@@ -15,6 +15,10 @@ void installBackends(Engine& engine, const BackendOptions& options) {
   installUiRaycaster(engine);
   if (options.headless) {
     engine.addSubsystem(std::make_unique<AudioSystem>());
+    engine.screen().setCaptureHandler([&engine](const std::string& path) {
+      engine.log().infof("screen: no picture to save as {} in a headless run", path);
+      return false;
+    });
   } else {
     engine.addSubsystem(std::make_unique<AudioSystem>(openSdlAudio(engine.log())));
     DesktopState saved = loadDesktopState(engine.log());

@@ -235,9 +235,12 @@ class DesktopWindow final : public Subsystem {
     engine_.input().queue(ev);
   }
 
-  void backKey() {
-    if (auto* host = desktopHost(); host && host->back(engine_.host())) return;
+  // The phone's back key: an open card takes it; otherwise the bridge hears
+  // GameExit. Returns whether the game sees it too.
+  bool backKey() {
+    if (auto* host = desktopHost(); host && host->back(engine_.host())) return false;
     engine_.host().backKey();
+    return true;
   }
 
   void setPaused(bool paused) {
@@ -330,7 +333,7 @@ class DesktopWindow final : public Subsystem {
         }
         if (s == SDL_SCANCODE_M) toggleMute();
         if (s == SDL_SCANCODE_F1) overlay_ = !overlay_;
-        if (s == SDL_SCANCODE_ESCAPE) backKey();
+        if (s == SDL_SCANCODE_ESCAPE && !backKey()) break;
         if (auto k = keyOf(s)) key(InputEvent::Kind::KeyDown, *k);
         break;
       }

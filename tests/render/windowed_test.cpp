@@ -10,6 +10,7 @@
 
 #include "app/backends.h"
 #include "platform/engine.h"
+#include "platform/render/desktop_config.h"
 #include "platform/window.h"
 #include "tests/render/chart_scene.h"
 
@@ -138,6 +139,14 @@ TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
   expectColor(p, 197, 350, {1, 0, 0}, "red square still in the middle");
 }
 
+void pushKey(SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = code;
+  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
 SDL_Event focusEvent(Uint8 kind) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -165,6 +174,7 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
     } else if (calls == 7) {
       SDL_Event gained = focusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
       SDL_PushEvent(&gained);
+      pushKey(SDL_SCANCODE_M);
     } else if (calls == 12) {
       e.system().quit();
     }
@@ -173,6 +183,11 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
   EXPECT_TRUE(stoodStill);
   EXPECT_GT(engine_.frameCount(), pausedFrame);
   EXPECT_GT(engine_.time().time(), pausedTime);
+  // A player's run remembers its window and the mute key.
+  DesktopState kept = loadDesktopState(engine_.log());
+  EXPECT_EQ(kept.width, 360);
+  EXPECT_EQ(kept.height, 640);
+  EXPECT_TRUE(kept.muted);
 }
 
 }  // namespace
@@ -258,14 +273,6 @@ void pushClick(int x, int y) {
   pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
 }
 
-void pushKey(SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-  SDL_PushEvent(&e);
-}
-
 TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
   World& w = engine_.world();
   auto& back = w.find("Main Camera").addComponent<BackListener>();
@@ -297,6 +304,12 @@ TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
         }
     }
     if (f == 20) pushMouse(SDL_MOUSEBUTTONUP, closeAt.x, closeAt.y);
+    // Escape on an open card closes the card and nothing else.
+    if (f == 22) e.host().call("ZQ_MoreGame");
+    if (f == 24) pushKey(SDL_SCANCODE_ESCAPE);
+    if (f == 26) {
+      EXPECT_FALSE(static_cast<DesktopHost*>(e.host().host())->modal());
+    }
   };
   ASSERT_EQ(runWindowed(engine_, o), 0);
   EXPECT_EQ(clicks, 1);
