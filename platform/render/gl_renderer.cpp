@@ -63,8 +63,8 @@ struct Transparent {
 
 }  // namespace
 
-GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : log_(log), font_(fontPath, log) {
-  meshProgram_ = buildProgram(kMeshVertex, kMeshFragment);
+GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log) {
+  meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, log);
   uMvp_ = glGetUniformLocation(meshProgram_, "uMvp");
   uModel_ = glGetUniformLocation(meshProgram_, "uModel");
   uColor_ = glGetUniformLocation(meshProgram_, "uColor");

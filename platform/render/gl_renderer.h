@@ -52,7 +52,6 @@ class GlRenderer {
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 
-  const Log& log_;
   Font font_;
   ShapeBatch batch_;
   unsigned meshProgram_ = 0;

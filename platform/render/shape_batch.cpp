@@ -4,7 +4,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
-#include <cstdio>
+
+#include "platform/log.h"
 
 namespace bg {
 
@@ -144,24 +145,24 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum type, const char* source) {
+unsigned compile(GLenum type, const char* source, const Log& log) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    std::fprintf(stderr, "renderer: shader does not compile: %s\n", log);
+    char text[2048];
+    glGetShaderInfoLog(s, sizeof text, nullptr, text);
+    log.errorf("renderer: a shader does not compile: {}", text);
   }
   return s;
 }
 
 }  // namespace
 
-unsigned buildProgram(const char* vs, const char* fs) {
-  GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+unsigned buildProgram(const char* vs, const char* fs, const Log& log) {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, log), f = compile(GL_FRAGMENT_SHADER, fs, log);
   GLuint p = glCreateProgram();
   glAttachShader(p, v);
   glAttachShader(p, f);
@@ -171,17 +172,17 @@ unsigned buildProgram(const char* vs, const char* fs) {
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
   if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    std::fprintf(stderr, "renderer: program does not link: %s\n", log);
+    char text[2048];
+    glGetProgramInfoLog(p, sizeof text, nullptr, text);
+    log.errorf("renderer: a shader program does not link: {}", text);
     glDeleteProgram(p);
     return 0;
   }
   return p;
 }
 
-ShapeBatch::ShapeBatch() {
-  program_ = buildProgram(kVertex, kFragment);
+ShapeBatch::ShapeBatch(const Log& log) {
+  program_ = buildProgram(kVertex, kFragment, log);
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uAtlas_ = glGetUniformLocation(program_, "uAtlas");
   glGenVertexArrays(1, &vao_);

@@ -12,6 +12,8 @@
 
 namespace bg {
 
+class Log;
+
 // Kinds beyond the sprite shapes, for the shader.
 enum class QuadKind : int { Glyph = 100, Soft = 101 };
 
@@ -27,7 +29,7 @@ struct ShapeVertex {
 
 class ShapeBatch {
  public:
-  ShapeBatch();
+  explicit ShapeBatch(const Log& log);
   ~ShapeBatch();
   ShapeBatch(const ShapeBatch&) = delete;
   ShapeBatch& operator=(const ShapeBatch&) = delete;
@@ -57,7 +59,7 @@ class ShapeBatch {
   glm::mat4 viewProj_{1.0f};
 };
 
-// Compiles and links a program; 0 (with a log on stderr) on failure.
-unsigned buildProgram(const char* vertexSource, const char* fragmentSource);
+// Compiles and links a program; 0 (with a log line) on failure.
+unsigned buildProgram(const char* vertexSource, const char* fragmentSource, const Log& log);
 
 }  // namespace bg
