@@ -42,6 +42,7 @@ class ParticleSystem : public Component {
   Color startColor{1.0f};
   float gravityModifier = 0.0f;  // share of the engine's 3D gravity
   int maxParticles = 1000;
+  int sortingOrder = 0;  // among sprites and other things that blend
   // Emission: per second while playing, and bursts in the cycle.
   float rateOverTime = 0.0f;
   std::vector<ParticleBurst> bursts;

@@ -307,7 +307,9 @@ class DesktopWindow final : public Subsystem {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         if (paused_) break;
-        glm::vec2 at = toScreen(e.tfinger.x * float(window_w_), e.tfinger.y * float(window_h_));
+        int ww, wh;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        glm::vec2 at = toScreen(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
         if (e.type == SDL_FINGERDOWN) {
           if (auto* host = desktopHost(); host && host->modal()) {
             host->tap(toReference(at), engine_.host());

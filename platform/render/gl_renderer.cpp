@@ -221,7 +221,7 @@ void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
     for (SpriteRenderer* s : world.findComponents<SpriteRenderer>())
       later.push_back({s->sortingOrder, depthOf(s->gameObject()), 0, s});
     for (ParticleSystem* p : world.findComponents<ParticleSystem>())
-      if (!p->particles().empty()) later.push_back({0, depthOf(p->gameObject()), 2, p});
+      if (!p->particles().empty()) later.push_back({p->sortingOrder, depthOf(p->gameObject()), 2, p});
     for (TrailRenderer* t : world.findComponents<TrailRenderer>())
       if (t->points().size() >= 2) later.push_back({t->sortingOrder, depthOf(t->gameObject()), 3, t});
     std::stable_sort(later.begin(), later.end(), [](const Transparent& a, const Transparent& b) {
