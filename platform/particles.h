@@ -43,6 +43,7 @@ class ParticleSystem : public Component {
   float gravityModifier = 0.0f;  // share of the engine's 3D gravity
   int maxParticles = 1000;
   int sortingOrder = 0;  // among sprites and other things that blend
+  MaterialPtr material;  // optional: its "_Color" tints every particle
   // Emission: per second while playing, and bursts in the cycle.
   float rateOverTime = 0.0f;
   std::vector<ParticleBurst> bursts;
@@ -91,6 +92,7 @@ class TrailRenderer : public Component {
   float minVertexDistance = 0.05f;
   bool emitting = true;
   int sortingOrder = 0;
+  MaterialPtr material;  // optional: its "_Color" tints the ribbon
 
   struct Point {
     glm::vec3 position;

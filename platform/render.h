@@ -44,22 +44,41 @@ class Material {
 using MaterialPtr = std::shared_ptr<Material>;
 inline MaterialPtr makeMaterial(Color color = Color(1.0f)) { return std::make_shared<Material>(color); }
 
+// A renderer's own copy of the material in `slot`, made the first time
+// (`owned` remembers it), so recolouring it leaves the renderers that shared
+// the material alone. An empty slot gets a fresh white material.
+Material& ownCopy(MaterialPtr& slot, bool& owned);
+// The colour a material tints with: its "_Color", or white without one.
+inline Color tintOf(const MaterialPtr& m) { return m ? m->color() : Color(1.0f); }
+
 class SpriteRenderer : public Component {
   BG_COMPONENT(SpriteRenderer)
  public:
   Sprite sprite;
   Color color{1.0f};
+  MaterialPtr material;  // optional: its "_Color" tints the sprite
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+
+  Material& ownMaterial() { return ownCopy(material, ownsMaterial_); }
+
+ private:
+  bool ownsMaterial_ = false;
 };
 
 class MeshRenderer : public Component {
   BG_COMPONENT(MeshRenderer)
  public:
   MeshPtr mesh;
-  MaterialPtr material = makeMaterial();
+  MaterialPtr material = makeMaterial();  // may be shared with other renderers
   int sortingOrder = 0;  // among transparent things (colour alpha below 1)
+
+  // This renderer's own instance of its material (copied on first use).
+  Material& ownMaterial() { return ownCopy(material, ownsMaterial_); }
+
+ private:
+  bool ownsMaterial_ = false;
 };
 
 // The scene's sun: it shines along its object's forward axis.

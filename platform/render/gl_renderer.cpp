@@ -244,15 +244,16 @@ void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
         glm::vec3 c[4];
         const glm::vec2 p[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
         for (int i = 0; i < 4; ++i) c[i] = glm::vec3(m * glm::vec4(p[i] * fx, 0.0f, 1.0f));
-        batch_.quad(c, s.sprite.size, s.sprite, s.color);
+        batch_.quad(c, s.sprite.size, s.sprite, s.color * tintOf(s.material));
         ++stats_.sprites;
       } else if (t.kind == 2) {
         auto& ps = *static_cast<ParticleSystem*>(t.component);
+        Color tint = tintOf(ps.material);
         for (const Particle& p : ps.particles()) {
           float r = ps.sizeOf(p) * 0.5f;
           glm::vec3 rr = camRight * r, uu = camUp * r;
           const glm::vec3 c[4] = {p.position - rr - uu, p.position + rr - uu, p.position + rr + uu, p.position - rr + uu};
-          batch_.soft(c, ps.colorOf(p));
+          batch_.soft(c, ps.colorOf(p) * tint);
           ++stats_.particles;
         }
       } else {
@@ -270,7 +271,8 @@ void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
           float s0, s1;
           glm::vec3 w0 = widthAt(pts[i], dir, s0), w1 = widthAt(pts[i + 1], dir, s1);
           // The newest point has share 0: start colour at the object.
-          glm::vec4 c0 = glm::mix(tr.startColor, tr.endColor, s0), c1 = glm::mix(tr.startColor, tr.endColor, s1);
+          Color tint = tintOf(tr.material);
+          glm::vec4 c0 = glm::mix(tr.startColor, tr.endColor, s0) * tint, c1 = glm::mix(tr.startColor, tr.endColor, s1) * tint;
           const glm::vec3 q[4] = {pts[i].position - w0, pts[i].position + w0, pts[i + 1].position + w1,
                                   pts[i + 1].position - w1};
           const glm::vec4 cols[4] = {c0, c0, c1, c1};

@@ -19,6 +19,14 @@ Sprite makeRingArc(std::string name, float startDegrees, float endDegrees, float
   return s;
 }
 
+Material& ownCopy(MaterialPtr& slot, bool& owned) {
+  if (!owned) {
+    slot = slot ? std::make_shared<Material>(*slot) : makeMaterial();
+    owned = true;
+  }
+  return *slot;
+}
+
 Color Material::getColor(const std::string& property) const {
   auto it = colors_.find(property);
   return it == colors_.end() ? Color(1.0f) : it->second;
