@@ -42,9 +42,9 @@ void main() {
   vec3 l = -normalize(uLightDir);
   vec3 v = normalize(uEye - vWorld);
   float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));
-  float spec = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
+  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
-  vec3 c = uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * spec + rim;
+  vec3 c = uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
   oColor = vec4(c, uColor.w);
 }
 )";
