@@ -73,12 +73,12 @@ float icon(int kind, vec2 q) {
   if (kind == 6) return star(q + vec2(0.0, 0.08), 0.95, 0.45);
   if (kind == 7) return tri(q, vec2(-0.6, 0.75), vec2(0.8, 0.0), vec2(-0.6, -0.75)) - 0.05;
   if (kind == 8) return (abs(q.x) * 1.3 + abs(q.y) - 0.95) * 0.6;
-  if (kind == 9) return heart(q * 1.1 + vec2(0.0, 0.55)) / 1.1;
+  if (kind == 9) return heart(q * 0.65 + vec2(0.0, 0.55)) / 0.65;
   if (kind == 10) return min(seg(q, vec2(-0.65), vec2(0.65)), seg(q, vec2(-0.65, 0.65), vec2(0.65, -0.65))) - 0.16;
   if (kind == 11) return min(seg(q, vec2(-0.65, 0.0), vec2(-0.2, -0.5)), seg(q, vec2(-0.2, -0.5), vec2(0.7, 0.55))) - 0.15;
   if (kind == 12) {
-    float waves = max(abs(length(q - vec2(0.1, 0.0)) - 0.55) - 0.07, -q.x + 0.35);
-    waves = min(waves, max(abs(length(q - vec2(0.1, 0.0)) - 0.85) - 0.07, -q.x + 0.55));
+    float waves = max(abs(length(q - vec2(0.05, 0.0)) - 0.5) - 0.07, -q.x + 0.3);
+    waves = min(waves, max(abs(length(q - vec2(0.05, 0.0)) - 0.8) - 0.07, -q.x + 0.45));
     return min(speaker(q - vec2(-0.15, 0.0)), max(waves, abs(q.y) - 0.6));
   }
   if (kind == 13) return min(speaker(q - vec2(-0.2, 0.0)), min(seg(q, vec2(0.35, -0.3), vec2(0.85, 0.3)), seg(q, vec2(0.35, 0.3), vec2(0.85, -0.3))) - 0.09);

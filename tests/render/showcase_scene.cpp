@@ -52,7 +52,46 @@ GameObject uiText(World& w, const char* name, GameObject parent, const char* tex
 
 }  // namespace
 
+namespace {
+
+void buildShapes(World& w) {
+  GameObject cam = w.create("Main Camera");
+  cam.setTag("MainCamera");
+  cam.setPosition({0, 0, -10});
+  auto& c = cam.addComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = 8;
+  c.backgroundColor = rgba255(38, 50, 56);
+  const Shape shapes[] = {Shape::Rect,     Shape::RoundedRect, Shape::Circle,  Shape::Ring,     Shape::RingArc,
+                          Shape::Line,     Shape::Star,        Shape::Triangle, Shape::Diamond, Shape::Heart,
+                          Shape::Cross,    Shape::Check,       Shape::Speaker, Shape::SpeakerOff, Shape::Back,
+                          Shape::Pause,    Shape::Home,        Shape::Lock,    Shape::Coin,     Shape::Acorn};
+  const Color colors[] = {rgba255(255, 112, 67), rgba255(255, 202, 40), rgba255(102, 187, 106), rgba255(66, 165, 245),
+                          rgba255(171, 71, 188)};
+  for (int i = 0; i < 20; ++i) {
+    GameObject o = w.create("Shape");
+    o.setPosition({-3.0f + float(i % 4) * 2.0f, 6.0f - float(i / 4) * 2.6f, 0});
+    auto& s = o.addComponent<SpriteRenderer>();
+    s.sprite = makeSprite("Shape", shapes[i], {1.6f, shapes[i] == Shape::Line ? 0.3f : 1.6f});
+    s.sprite.thickness = 0.25f;
+    s.sprite.arcStart = 20;
+    s.sprite.arcEnd = 160;
+    s.color = colors[i % 5];
+  }
+  // The hop game's circle: two ring halves of different colours.
+  for (int half = 0; half < 2; ++half) {
+    GameObject o = w.create(half ? "CirclePartUp" : "CirclePartDown");
+    o.setPosition({0, -7.0f, 0});
+    auto& s = o.addComponent<SpriteRenderer>();
+    s.sprite = makeRingArc("Part", half ? 0.0f : 180.0f, half ? 180.0f : 360.0f, 0.18f, 1.8f);
+    s.color = half ? rgba255(255, 255, 255) : rgba255(255, 112, 67);
+  }
+}
+
+}  // namespace
+
 void addShowcaseScene(Engine& engine) {
+  engine.scenes().add(kShapesScene, SceneManager::kNoIndex, buildShapes);
   engine.scenes().add(kShowcaseScene, SceneManager::kNoIndex, [](World& w) {
     GameObject cam = w.create("Main Camera");
     cam.setTag("MainCamera");

@@ -11,7 +11,10 @@ class Engine;
 namespace bg::testing {
 
 inline constexpr const char* kShowcaseScene = "showcase";
+// Every sprite shape in a grid under an orthographic camera, as a 2D game sees them.
+inline constexpr const char* kShapesScene = "shapes";
 
+// Adds both scenes.
 void addShowcaseScene(bg::Engine& engine);
 
 }  // namespace bg::testing
