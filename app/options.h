@@ -18,8 +18,9 @@ struct ProgramOptions {
   int width = 0;
   int height = 0;
   std::string screenshot;
-  int hostVideo = 1;
-  int hostRating = 1;
+  // The host's switches; unset: the desktop config's, else 1 (scripts: 1).
+  std::optional<int> hostVideo;
+  std::optional<int> hostRating;
 };
 
 struct ParsedOptions {

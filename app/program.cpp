@@ -49,8 +49,8 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   config.fixedFrameSeconds = kHeadlessFrame;
   Engine engine(config);
   auto host = std::make_unique<ScriptedHost>();
-  host->video = o.hostVideo;
-  host->rating = o.hostRating;
+  host->video = o.hostVideo.value_or(1);
+  host->rating = o.hostRating.value_or(1);
   ScriptedHost& hostRef = *host;
   engine.host().setHost(std::move(host));
 
@@ -73,7 +73,7 @@ int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) 
   config.storePath = o.store.empty() ? defaultStorePath() : o.store;
   config.fixedFrameSeconds = o.screenshot.empty() ? 0.0 : kHeadlessFrame;
   Engine engine(config);
-  installBackends(engine, BackendOptions{false});
+  installBackends(engine, BackendOptions{false, o.hostVideo, o.hostRating});
   registerContent(engine);
   engine.loadScene(o.scene);
   WindowOptions w;

@@ -23,6 +23,7 @@ class Camera : public Component {
   float farClip = 1000.0f;
   glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   int depth = 0;  // cameras draw in rising depth
+  bool clearColor = true;  // false: draws over the cameras before it (only depth is cleared)
 
   // The camera tagged "MainCamera" if one is active, else the first active camera.
   static Camera* main(const World& world);

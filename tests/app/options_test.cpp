@@ -25,6 +25,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(p.options->store, ":memory:");
   EXPECT_EQ(p.options->frames, 30);
   EXPECT_EQ(p.options->hostVideo, 0);
+  EXPECT_EQ(p.options->hostRating, 1);
+  EXPECT_FALSE(parse({}).options->hostVideo);  // left to the desktop config
 
   auto w = parse({"--size", "1080x1920", "--screenshot", "hub.png", "--frames", "5"});
   ASSERT_TRUE(w.options);

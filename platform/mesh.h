@@ -1,0 +1,42 @@
+#pragma once
+// Meshes made in code: triangle lists with normals, shared between renderers
+// (and readable by mesh colliders). Every maker centres the shape on the origin
+// unless it says otherwise.
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace bg {
+
+struct Mesh {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<std::uint32_t> indices;  // triangles; normals point outwards
+
+  glm::vec3 boundsMin() const;
+  glm::vec3 boundsMax() const;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+MeshPtr makeSphere(float radius = 0.5f, int segments = 24, int rings = 16);
+MeshPtr makeBox(glm::vec3 size = glm::vec3(1.0f));
+MeshPtr makeCylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);
+// A flat ring (a tower disc) in the x-z plane, from y = -height/2 to height/2,
+// with the angular ranges listed in `gaps` cut out (degrees, [start, end),
+// measured from +x towards +z).
+struct AngleRange {
+  float start = 0.0f;
+  float end = 0.0f;
+};
+MeshPtr makeDisc(float innerRadius, float outerRadius, float height, const std::vector<AngleRange>& gaps = {},
+                 int segments = 64);
+// A wedge rising along +z: bottom face on y = 0, from height 0 at z = -length/2
+// to `height` at z = +length/2.
+MeshPtr makeRamp(float width, float height, float length);
+MeshPtr makeQuad(glm::vec2 size = glm::vec2(1.0f));  // in the x-y plane, facing -z
+
+}  // namespace bg
