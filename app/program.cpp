@@ -56,7 +56,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 
   ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame);
   if (!scenario.errors.empty()) return runner.reportErrors(scenario);
-  installBackends(engine, BackendOptions{true});
+  installBackends(engine, BackendOptions{true, std::nullopt, std::nullopt});
   registerContent(engine);
   engine.loadScene(o.scene);
   if (o.script.empty()) {

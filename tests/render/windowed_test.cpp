@@ -193,7 +193,7 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
 }  // namespace
 }  // namespace bg
 
-#include "platform/gui.h"
+#include "platform/engine.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -203,7 +203,7 @@ namespace {
 class DebugPanel : public Component {
   BG_COMPONENT(DebugPanel)
  public:
-  void onGui() override { gui::button({20, 0, 100, 60}, "Load Full"); }
+  void onGui() override { (void)engine().debugGui().button({20, 0, 100, 60}, "Load Full"); }
 };
 
 TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
