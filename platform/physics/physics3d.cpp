@@ -568,9 +568,23 @@ void Physics3dWorld::syncToWorld(float) {
     t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
     c.object_->setWorldTransform(t);
     world_->updateSingleAabb(c.object_.get());
+    wakeBodiesNear(*c.object_);
     e.synced = pose;
   }
   for (Collider* c : rescaled) rebuildCollider(*c);
+}
+
+void Physics3dWorld::wakeBodiesNear(const btCollisionObject& moved) {
+  // Bullet does not wake a resting body when a static collider moves under it
+  // (a tilted board): wake the ones whose boxes meet the collider's.
+  const btBroadphaseProxy* p = moved.getBroadphaseHandle();
+  if (!p) return;
+  for (BodyEntry& e : bodies_) {
+    btRigidBody& b = *e.body->body_;
+    if (b.isActive() || e.body->kinematic_) continue;
+    const btBroadphaseProxy* q = b.getBroadphaseHandle();
+    if (q && TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) b.activate(true);
+  }
 }
 
 void Physics3dWorld::syncFromWorld() {

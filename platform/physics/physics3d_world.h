@@ -54,6 +54,7 @@ class Physics3dWorld final : public Subsystem {
   void applyGravity();
   void syncToWorld(float stepSeconds);
   void syncFromWorld();
+  void wakeBodiesNear(const btCollisionObject& moved);
   void gatherContacts();
   physics::Side sideOf(const btCollisionObject* object, int childIndex) const;
 
