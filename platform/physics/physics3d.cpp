@@ -542,7 +542,7 @@ void Physics3dWorld::applyGravity() {
   }
 }
 
-void Physics3dWorld::syncToWorld(float) {
+void Physics3dWorld::syncToWorld() {
   applyGravity();
   // Transforms moved by the games move their bodies; a parent's move counts too.
   for (BodyEntry& e : bodies_) {
@@ -648,7 +648,7 @@ void Physics3dWorld::gatherContacts() {
 void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
   applyGravity();
   if (bodies_.empty() && colliders_.empty()) return;
-  syncToWorld(stepSeconds);
+  syncToWorld();
   // One fixed step of the given length: the engine already cuts time into steps.
   world_->stepSimulation(stepSeconds, 0);
   syncFromWorld();

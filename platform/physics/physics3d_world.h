@@ -52,7 +52,7 @@ class Physics3dWorld final : public Subsystem {
   void rebuildCompound(BodyEntry& e);
   void applyMass(Rigidbody& body);
   void applyGravity();
-  void syncToWorld(float stepSeconds);
+  void syncToWorld();
   void syncFromWorld();
   void wakeBodiesNear(const btCollisionObject& moved);
   void gatherContacts();
