@@ -401,6 +401,8 @@ void Physics2dWorld::syncToWorld() {
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
     if (!c.ownBody_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
     c.ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    // A resting body does not notice the ground moving away under it.
+    for (b2ContactEdge* edge = c.ownBody_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     e.synced = pose;
   }
   for (Collider2D* c : rescaled) rebuildCollider(*c);

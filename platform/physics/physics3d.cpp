@@ -301,7 +301,9 @@ Physics3dWorld::Physics3dWorld(Engine& engine)
 Physics3dWorld::~Physics3dWorld() {
   // Components that outlive the world (none in a normal shutdown) let it go.
   for (ColliderEntry& e : std::vector<ColliderEntry>(colliders_)) removeCollider(*e.collider);
-  for (BodyEntry& e : std::vector<BodyEntry>(bodies_)) removeBody(*e.body);
+  std::vector<Rigidbody*> all;
+  for (auto& e : bodies_) all.push_back(e->body);
+  for (Rigidbody* rb : all) removeBody(*rb);
 }
 
 Physics3dWorld* Physics3dWorld::of(const Engine& engine) {
@@ -315,9 +317,7 @@ Physics3dWorld* Physics3dWorld::of(const Engine& engine) {
 }
 
 Physics3dWorld::BodyEntry* Physics3dWorld::entry(const Rigidbody& body) {
-  for (BodyEntry& e : bodies_)
-    if (e.body == &body) return &e;
-  return nullptr;
+  return body.body_ ? static_cast<BodyEntry*>(body.body_->getUserPointer()) : nullptr;
 }
 
 void Physics3dWorld::addBody(Rigidbody& rb) {
@@ -327,10 +327,11 @@ void Physics3dWorld::addBody(Rigidbody& rb) {
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, rb.compound_.get());
   info.m_startWorldTransform = toBt(pose);
   rb.body_ = std::make_unique<btRigidBody>(info);
-  rb.body_->setUserPointer(&rb);
+  auto owned = std::make_unique<BodyEntry>(BodyEntry{&rb, pose, {}});
+  rb.body_->setUserPointer(owned.get());
   rb.body_->setUserIndex(kBodyObject);
   rb.body_->setSleepingThresholds(0.1f, 0.1f);
-  bodies_.push_back({&rb, pose, {}});
+  bodies_.push_back(std::move(owned));
   applyGravity();  // the world's gravity is the one a new body takes
   applyMass(rb);   // adds it to the world
   rb.body_->setLinearVelocity(toBt(rb.velocity_) * rb.body_->getLinearFactor());
@@ -353,7 +354,7 @@ void Physics3dWorld::removeBody(Rigidbody& rb) {
   for (Collider* c : attached) destroyCollider(*c, collidersStay);
   rb.body_.reset();
   rb.compound_.reset();
-  std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
+  std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& e) { return e->body == &rb; });
   if (collidersStay)
     for (Collider* c : attached)
       if (c->isActiveAndEnabled()) createCollider(*c);
@@ -535,17 +536,19 @@ void Physics3dWorld::applyGravity() {
   if (g == gravity_) return;
   gravity_ = g;
   world_->setGravity(toBt(g));
-  for (BodyEntry& e : bodies_) {
+  for (auto& owned : bodies_) {
+    BodyEntry& e = *owned;
     if (!e.body->useGravity_ || e.body->kinematic_) continue;
     e.body->body_->setGravity(toBt(g));
     e.body->body_->activate(true);
   }
 }
 
-void Physics3dWorld::syncToWorld(float) {
+void Physics3dWorld::syncToWorld() {
   applyGravity();
   // Transforms moved by the games move their bodies; a parent's move counts too.
-  for (BodyEntry& e : bodies_) {
+  for (auto& owned : bodies_) {
+    BodyEntry& e = *owned;
     physics::Pose pose = physics::poseOf(e.body->gameObject());
     if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
     btRigidBody& b = *e.body->body_;
@@ -568,13 +571,29 @@ void Physics3dWorld::syncToWorld(float) {
     t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
     c.object_->setWorldTransform(t);
     world_->updateSingleAabb(c.object_.get());
+    wakeBodiesNear(*c.object_);
     e.synced = pose;
   }
   for (Collider* c : rescaled) rebuildCollider(*c);
 }
 
+void Physics3dWorld::wakeBodiesNear(const btCollisionObject& moved) {
+  // Bullet does not wake a resting body when a static collider moves under it
+  // (a tilted board): wake the ones whose boxes meet the collider's.
+  const btBroadphaseProxy* p = moved.getBroadphaseHandle();
+  if (!p) return;
+  for (auto& owned : bodies_) {
+    BodyEntry& e = *owned;
+    btRigidBody& b = *e.body->body_;
+    if (b.isActive() || e.body->kinematic_) continue;
+    const btBroadphaseProxy* q = b.getBroadphaseHandle();
+    if (q && TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) b.activate(true);
+  }
+}
+
 void Physics3dWorld::syncFromWorld() {
-  for (BodyEntry& e : bodies_) {
+  for (auto& owned : bodies_) {
+    BodyEntry& e = *owned;
     btRigidBody& b = *e.body->body_;
     if (e.body->kinematic_ || !b.isActive()) continue;
     const btTransform& t = b.getWorldTransform();
@@ -587,12 +606,11 @@ physics::Side Physics3dWorld::sideOf(const btCollisionObject* object, int childI
   Collider* c = nullptr;
   Rigidbody* rb = nullptr;
   if (object->getUserIndex() == kBodyObject) {
-    rb = static_cast<Rigidbody*>(object->getUserPointer());
-    for (const BodyEntry& e : bodies_) {
-      if (e.body != rb || e.solids.empty()) continue;
-      c = childIndex >= 0 && std::size_t(childIndex) < e.solids.size() ? e.solids[std::size_t(childIndex)]
-                                                                        : e.solids.front();
-    }
+    const auto* e = static_cast<const BodyEntry*>(object->getUserPointer());
+    rb = e->body;
+    if (!e->solids.empty())
+      c = childIndex >= 0 && std::size_t(childIndex) < e->solids.size() ? e->solids[std::size_t(childIndex)]
+                                                                          : e->solids.front();
   } else if (object->getUserIndex() == kColliderObject) {
     c = static_cast<Collider*>(object->getUserPointer());
     rb = c->rigidbody_;
@@ -634,7 +652,7 @@ void Physics3dWorld::gatherContacts() {
 void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
   applyGravity();
   if (bodies_.empty() && colliders_.empty()) return;
-  syncToWorld(stepSeconds);
+  syncToWorld();
   // One fixed step of the given length: the engine already cuts time into steps.
   world_->stepSimulation(stepSeconds, 0);
   syncFromWorld();

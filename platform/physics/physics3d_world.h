@@ -52,8 +52,9 @@ class Physics3dWorld final : public Subsystem {
   void rebuildCompound(BodyEntry& e);
   void applyMass(Rigidbody& body);
   void applyGravity();
-  void syncToWorld(float stepSeconds);
+  void syncToWorld();
   void syncFromWorld();
+  void wakeBodiesNear(const btCollisionObject& moved);
   void gatherContacts();
   physics::Side sideOf(const btCollisionObject* object, int childIndex) const;
 
@@ -63,7 +64,7 @@ class Physics3dWorld final : public Subsystem {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
-  std::vector<BodyEntry> bodies_;
+  std::vector<std::unique_ptr<BodyEntry>> bodies_;  // each body's user pointer is its entry
   std::vector<ColliderEntry> colliders_;
   physics::ContactTracker contacts_;
   glm::vec3 gravity_{0.0f};

@@ -161,6 +161,17 @@ TEST_F(Physics3dTest, StaticAndKinematicBodiesFollowTheirTransforms) {
   EXPECT_EQ(mover.position(), glm::vec3(0.0f, 2.0f, 20.0f));  // gravity leaves it
 }
 
+TEST_F(Physics3dTest, TiltingAStaticBoardWakesTheBallResting) {
+  GameObject board = make("Board", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+  board.addComponent<BoxCollider>();
+  GameObject b = ball({0.0f, 0.6f, 0.0f});
+  runSeconds(4.0f);  // long enough to fall asleep
+  ASSERT_NEAR(b.position().y, 0.5f, 0.03f);
+  board.setEulerAngles({0.0f, 0.0f, 20.0f});
+  runSeconds(1.0f);
+  EXPECT_LT(b.position().x, -1.0f);  // rolled down the slope
+}
+
 TEST_F(Physics3dTest, KinematicSwitchStopsAndRestartsTheBody) {
   GameObject b = ball({0.0f, 10.0f, 0.0f});
   auto& body = *b.getComponent<Rigidbody>();
