@@ -44,6 +44,11 @@ enum class NavPathStatus {
 class NavMeshAgent : public Component {
   BG_COMPONENT(NavMeshAgent)
  public:
+  NavMeshAgent() = default;
+  // A copy (instantiate) takes the settings, never this agent's place in the crowd.
+  NavMeshAgent(const NavMeshAgent& o)
+      : Component(o), speed(o.speed), acceleration(o.acceleration), radius(o.radius), height(o.height),
+        stoppingDistance(o.stoppingDistance), baseOffset(o.baseOffset), updateRotation(o.updateRotation) {}
   ~NavMeshAgent() override;
 
   float speed = 3.5f;

@@ -26,6 +26,12 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
   BG_COMPONENT(Rigidbody2D)
  public:
+  Rigidbody2D() = default;
+  // A copy (instantiate) takes the settings, never this body's hold on the library.
+  Rigidbody2D(const Rigidbody2D& o)
+      : Component(o), type_(o.type_), velocity_(o.velocity_), angularVelocity_(o.angularVelocity_),
+        gravityScale_(o.gravityScale_), freezeRotation_(o.freezeRotation_), mass_(o.mass_), drag_(o.drag_),
+        angularDrag_(o.angularDrag_) {}
   ~Rigidbody2D() override;
 
   BodyType2D bodyType() const { return type_; }
@@ -89,6 +95,10 @@ class Collider2D : public Component {
   void onDisable() override;
 
  protected:
+  Collider2D() = default;
+  // A copy (instantiate) takes the settings, never this collider's hold on the library.
+  Collider2D(const Collider2D& o)
+      : Component(o), trigger_(o.trigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
   // Rebuilds the shape after a change of size or kind.
   void refresh();
 

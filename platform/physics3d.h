@@ -51,6 +51,8 @@ class Rigidbody : public Component {
   BG_COMPONENT(Rigidbody)
  public:
   Rigidbody();
+  // A copy (instantiate) takes the settings, never this body's hold on the library.
+  Rigidbody(const Rigidbody& o);
   ~Rigidbody() override;
 
   bool isKinematic() const { return kinematic_; }
@@ -103,6 +105,8 @@ struct Bounds {
 class Collider : public Component {
  public:
   Collider();
+  // A copy (instantiate) takes the settings, never this collider's hold on the library.
+  Collider(const Collider& o);
   ~Collider() override;
 
   bool isTrigger() const { return trigger_; }
@@ -169,6 +173,8 @@ struct TriangleMesh {
 class MeshCollider : public Collider {
   BG_COMPONENT(MeshCollider)
  public:
+  MeshCollider() = default;
+  MeshCollider(const MeshCollider& o) : Collider(o), mesh_(o.mesh_), convex_(o.convex_) {}
   ~MeshCollider() override;
   const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
   void setMesh(std::shared_ptr<const TriangleMesh> mesh);

@@ -89,6 +89,11 @@ struct MeshData {
 
 Rigidbody::Rigidbody() = default;
 
+Rigidbody::Rigidbody(const Rigidbody& o)
+    : Component(o), kinematic_(o.kinematic_), velocity_(o.velocity_), angularVelocity_(o.angularVelocity_),
+      mass_(o.mass_), drag_(o.drag_), angularDrag_(o.angularDrag_), useGravity_(o.useGravity_),
+      constraints_(o.constraints_), sleepingAllowed_(o.sleepingAllowed_) {}
+
 Rigidbody::~Rigidbody() {
   if (physics_ && body_) physics_->removeBody(*this);
 }
@@ -197,6 +202,9 @@ void Rigidbody::addTorque(glm::vec3 t, ForceMode mode) {
 // Colliders
 
 Collider::Collider() = default;
+
+Collider::Collider(const Collider& o)
+    : Component(o), trigger_(o.trigger_), center_(o.center_), friction_(o.friction_), bounciness_(o.bounciness_) {}
 Collider::~Collider() { leaveWorld(); }
 
 void Collider::leaveWorld() {
