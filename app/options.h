@@ -18,6 +18,7 @@ struct ProgramOptions {
   int width = 0;
   int height = 0;
   std::string screenshot;
+  bool bot = false;
   // The host's switches; unset: the desktop config's, else 1 (scripts: 1).
   std::optional<int> hostVideo;
   std::optional<int> hostRating;

@@ -45,6 +45,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 
   EngineConfig config;
   config.seed = o.seed;
+  config.bot = o.bot;
   config.storePath = o.store.empty() ? defaultStorePath() : o.store;
   config.fixedFrameSeconds = kHeadlessFrame;
   Engine engine(config);
@@ -70,6 +71,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) {
   EngineConfig config;
   config.seed = o.seed;
+  config.bot = o.bot;
   config.storePath = o.store.empty() ? defaultStorePath() : o.store;
   config.fixedFrameSeconds = o.screenshot.empty() ? 0.0 : kHeadlessFrame;
   Engine engine(config);

@@ -8,7 +8,8 @@ Engine::Engine(const EngineConfig& config)
     : random_(config.seed),
       scenes_(log_),
       host_(log_),
-      system_(log_) {
+      system_(log_),
+      bot_(config.bot) {
   if (config.fixedFrameSeconds > 0.0) clock_ = std::make_unique<FixedClock>(config.fixedFrameSeconds);
   else clock_ = std::make_unique<RealClock>();
   store_ = std::make_unique<SettingsStore>(config.storePath, log_);

@@ -52,6 +52,8 @@ struct EngineConfig {
   double fixedFrameSeconds = 1.0 / 60.0;
   int screenWidth = Screen::kReferenceWidth;
   int screenHeight = Screen::kReferenceHeight;
+  // A game's bot plays through the player's input (--bot).
+  bool bot = false;
 };
 
 class Engine {
@@ -78,6 +80,10 @@ class Engine {
   void setDebugGui(std::unique_ptr<DebugGui> gui) { debugGui_ = gui ? std::move(gui) : std::make_unique<NullDebugGui>(); }
   // Windowed runs use the real clock; headless runs keep the fixed one.
   void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+  // Whether the games' bots play (they feed the same input a player gives).
+  bool botPlays() const { return bot_; }
+  void setBotPlays(bool on) { bot_ = on; }
 
   // The 3D gravity, global for the run: it survives scene loads.
   glm::vec3 gravity3d() const { return gravity3d_; }
@@ -113,6 +119,7 @@ class Engine {
   PointerEvents pointers_;
   std::unique_ptr<DebugGui> debugGui_ = std::make_unique<NullDebugGui>();
   glm::vec3 gravity3d_{0.0f, -9.81f, 0.0f};
+  bool bot_ = false;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unique_ptr<World> world_;
 };
