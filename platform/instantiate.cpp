@@ -27,9 +27,12 @@ GameObject copyTree(World& w, GameObject from, GameObject parent) {
   return to;
 }
 
-}  // namespace
+struct Pose {
+  glm::vec3 position;
+  glm::quat rotation;
+};
 
-GameObject instantiate(GameObject original, GameObject parent) {
+GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) {
   if (!original.alive()) {
     checkFailed("instantiate of a destroyed or empty object");
     return {};
@@ -39,24 +42,21 @@ GameObject instantiate(GameObject original, GameObject parent) {
   GameObject copy = copyTree(w, original, GameObject());
   copy.setName(original.name() + "(Clone)");
   if (parent.alive()) copy.setParent(parent, false);
+  if (pose) {
+    copy.setPosition(pose->position);
+    copy.setRotation(pose->rotation);
+  }
   w.endBatch();
   return copy;
 }
 
+}  // namespace
+
+GameObject instantiate(GameObject original, GameObject parent) { return copyPlaced(original, parent, nullptr); }
+
 GameObject instantiate(GameObject original, glm::vec3 position, glm::quat rotation, GameObject parent) {
-  if (!original.alive()) {
-    checkFailed("instantiate of a destroyed or empty object");
-    return {};
-  }
-  World& w = *original.world();
-  w.beginBatch();
-  GameObject copy = copyTree(w, original, GameObject());
-  copy.setName(original.name() + "(Clone)");
-  if (parent.alive()) copy.setParent(parent, false);
-  copy.setPosition(position);
-  copy.setRotation(rotation);
-  w.endBatch();
-  return copy;
+  Pose pose{position, rotation};
+  return copyPlaced(original, parent, &pose);
 }
 
 }  // namespace bg

@@ -27,6 +27,29 @@ std::vector<std::string> Templates::list(std::string_view prefix) const {
   return out;
 }
 
+namespace {
+struct Pose {
+  glm::vec3 position;
+  glm::quat rotation;
+};
+
+// Builds a copy in one batch, so its moments run once it is placed.
+GameObject build(World& world, const TemplateBuilder& builder, GameObject parent, const Pose* pose) {
+  world.beginBatch();
+  GameObject root = builder(world);
+  if (root.alive()) {
+    root.setName(root.name() + "(Clone)");
+    if (parent.alive()) root.setParent(parent, false);
+    if (pose) {
+      root.setPosition(pose->position);
+      root.setRotation(pose->rotation);
+    }
+  }
+  world.endBatch();
+  return root;
+}
+}  // namespace
+
 GameObject Templates::spawn(World& world, std::string_view path, glm::vec3 position, glm::quat rotation,
                             GameObject parent) const {
   const Entry* e = entry(path);
@@ -34,16 +57,8 @@ GameObject Templates::spawn(World& world, std::string_view path, glm::vec3 posit
     world.engine().log().errorf("templates: no template at \"{}\"", path);
     return {};
   }
-  world.beginBatch();
-  GameObject root = e->build(world);
-  if (root.alive()) {
-    root.setName(root.name() + "(Clone)");
-    if (parent.alive()) root.setParent(parent, false);
-    root.setPosition(position);
-    root.setRotation(rotation);
-  }
-  world.endBatch();
-  return root;
+  Pose pose{position, rotation};
+  return build(world, e->build, parent, &pose);
 }
 
 GameObject Templates::spawn(World& world, std::string_view path, GameObject parent) const {
@@ -52,14 +67,7 @@ GameObject Templates::spawn(World& world, std::string_view path, GameObject pare
     world.engine().log().errorf("templates: no template at \"{}\"", path);
     return {};
   }
-  world.beginBatch();
-  GameObject root = e->build(world);
-  if (root.alive()) {
-    root.setName(root.name() + "(Clone)");
-    if (parent.alive()) root.setParent(parent, false);
-  }
-  world.endBatch();
-  return root;
+  return build(world, e->build, parent, nullptr);
 }
 
 }  // namespace bg
