@@ -290,6 +290,7 @@ T* Ref<T>::get() const {
 
 template <class T>
 T* Ref<T>::operator->() const {
+  static_assert(!std::is_abstract_v<T>, "a handle to an abstract type has no stand-in: test get() instead");
   if (T* t = get()) return t;
   const std::string what = std::string("use of a destroyed or empty ") + T::kTypeName + " handle";
   if (world_) world_->reportDeadHandle(what);
