@@ -139,6 +139,17 @@ TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
   expectColor(p, 197, 350, {1, 0, 0}, "red square still in the middle");
 }
 
+// A finger at a share of the window's width and height.
+void pushFinger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
 void pushKey(SDL_Scancode code) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
@@ -273,7 +284,7 @@ void pushClick(int x, int y) {
   pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
 }
 
-TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
+TEST_F(Windowed, MouseTouchAndKeysReachTheGameThroughTheBars) {
   World& w = engine_.world();
   auto& back = w.find("Main Camera").addComponent<BackListener>();
   // A button in the middle of the canvas.
@@ -307,12 +318,15 @@ TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
     // Escape on an open card closes the card and nothing else.
     if (f == 22) e.host().call("ZQ_MoreGame");
     if (f == 24) pushKey(SDL_SCANCODE_ESCAPE);
+    // A finger on the button clicks it as the mouse does.
+    if (f == 28) pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    if (f == 30) pushFinger(SDL_FINGERUP, 0.5f, 0.5f);
     if (f == 26) {
       EXPECT_FALSE(static_cast<DesktopHost*>(e.host().host())->modal());
     }
   };
   ASSERT_EQ(runWindowed(engine_, o), 0);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(back.gameExits, 1);
   EXPECT_EQ(back.escapes, 1);
   EXPECT_EQ(back.videos, std::vector<std::string>{"false"});
