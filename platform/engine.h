@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_gui.h"
 #include "platform/host_activity.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -72,6 +73,9 @@ class Engine {
   Screen& screen() { return screen_; }
   System& system() { return system_; }
   PointerEvents& pointers() { return pointers_; }
+  // The debug GUI of the onGui pass; a renderer replaces the null one.
+  DebugGui& debugGui() { return *debugGui_; }
+  void setDebugGui(std::unique_ptr<DebugGui> gui) { debugGui_ = gui ? std::move(gui) : std::make_unique<NullDebugGui>(); }
   // Windowed runs use the real clock; headless runs keep the fixed one.
   void setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 
@@ -107,6 +111,7 @@ class Engine {
   Screen screen_;
   System system_;
   PointerEvents pointers_;
+  std::unique_ptr<DebugGui> debugGui_ = std::make_unique<NullDebugGui>();
   glm::vec3 gravity3d_{0.0f, -9.81f, 0.0f};
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unique_ptr<World> world_;
