@@ -11,7 +11,6 @@
 
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/gui.h"
 #include "platform/render/desktop_config.h"
 #include "platform/render/desktop_host.h"
 #include "platform/render/framebuffer.h"
@@ -87,6 +86,9 @@ class DesktopWindow final : public Subsystem {
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    auto controls = std::make_unique<ImGuiControls>();
+    controls_ = controls.get();
+    engine_.setDebugGui(std::move(controls));
     if (auto* audio = engine_.subsystem<AudioSystem>()) audio->setMuted(state_.muted);
     engine_.screen().setCaptureHandler([this](const std::string& path) {
       capturePath_ = path;
@@ -108,6 +110,8 @@ class DesktopWindow final : public Subsystem {
       if (auto* audio = engine_.subsystem<AudioSystem>()) state_.muted = audio->muted();
       saveDesktopState(state_, engine_.log());
     }
+    if (controls_) engine_.setDebugGui(nullptr);
+    controls_ = nullptr;
     if (imgui_) {
       ImGui_ImplOpenGL3_Shutdown();
       ImGui_ImplSDL2_Shutdown();
@@ -387,10 +391,9 @@ class DesktopWindow final : public Subsystem {
     ImGui::Begin("##gui", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove);
-    controls_.reset();
-    gui::setBackend(&controls_);
+    if (controls_) controls_->begin();
     engine.world().runGui();
-    gui::setBackend(nullptr);
+    if (controls_) controls_->end();
     guiHot_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::End();
     if (overlay_) {
@@ -444,7 +447,7 @@ class DesktopWindow final : public Subsystem {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<Framebuffer> drawBuffer_;
   std::unique_ptr<Framebuffer> framebuffer_;
-  ImGuiControls controls_;
+  ImGuiControls* controls_ = nullptr;  // owned by the engine while the window is open
   PixelRect view_;
   int window_w_ = 0, window_h_ = 0;
   bool paused_ = false, pauseDrawn_ = false;

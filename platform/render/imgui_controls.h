@@ -1,31 +1,40 @@
 #pragma once
-// The debug GUI's controls, drawn by Dear ImGui during the window's GUI pass.
+// The debug GUI drawn by Dear ImGui: the window installs it as the engine's
+// DebugGui and opens it only around its own GUI pass; any other call (a pass
+// run outside the window's frame) draws nothing and presses nothing.
 
 #include <imgui.h>
 
 #include <string>
 
-#include "platform/gui.h"
+#include "platform/debug_gui.h"
 
 namespace bg {
 
-// Controls inside one invisible ImGui window that spans the picture.
-class ImGuiControls final : public GuiBackend {
+class ImGuiControls final : public DebugGui {
  public:
-  bool button(const GuiRect& r, std::string_view text) override {
-    ImGui::SetCursorPos({r.left, r.top});
+  bool button(GuiRect r, std::string_view text) override {
+    if (!open_) return false;
+    ImGui::SetCursorPos({r.x, r.y});
     ImGui::PushID(id_++);
     bool pressed = ImGui::Button(std::string(text).c_str(), {r.width, r.height});
     ImGui::PopID();
     return pressed;
   }
-  void label(const GuiRect& r, std::string_view text) override {
-    ImGui::SetCursorPos({r.left, r.top});
+  void label(GuiRect r, std::string_view text) override {
+    if (!open_) return;
+    ImGui::SetCursorPos({r.x, r.y});
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
   }
-  void reset() { id_ = 0; }
+  // Around the pass, inside an ImGui window that spans the picture.
+  void begin() {
+    open_ = true;
+    id_ = 0;
+  }
+  void end() { open_ = false; }
 
  private:
+  bool open_ = false;
   int id_ = 0;
 };
 

@@ -204,7 +204,6 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
 }  // namespace
 }  // namespace bg
 
-#include "platform/gui.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -214,7 +213,7 @@ namespace {
 class DebugPanel : public Component {
   BG_COMPONENT(DebugPanel)
  public:
-  void onGui() override { gui::button({20, 0, 100, 60}, "Load Full"); }
+  void onGui() override { engine().debugGui().button({20, 0, 100, 60}, "Load Full"); }
 };
 
 TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
