@@ -56,9 +56,7 @@ class Windowed : public ::testing::Test {
     // The window remembers its placement: in a directory of this run, never the user's.
     ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     testing::addChartScene(engine_);
-    BackendOptions backends;
-    backends.headless = false;
-    installBackends(engine_, backends);
+    installBackends(engine_, BackendOptions{false});
     ASSERT_TRUE(engine_.loadScene(testing::kChartScene));
   }
   void TearDown() override {
