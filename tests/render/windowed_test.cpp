@@ -331,3 +331,23 @@ TEST_F(Windowed, MouseTouchAndKeysReachTheGameThroughTheBars) {
 
 }  // namespace
 }  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(Windowed, F1ShowsTheDeveloperOverlay) {
+  std::string png = file("overlay.png");
+  WindowOptions o = shot(720, 1280, png, 5);
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 1) pushKey(SDL_SCANCODE_F1);
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  // A dark panel in the top-left corner over the blue background.
+  glm::vec3 panel = p.at(150, 1280 - 30);
+  EXPECT_LT(panel.z, 0.6f);
+  expectColor(p, 600, 1280 - 30, {0.2f, 0.4f, 0.8f}, "right of the panel");
+}
+
+}  // namespace
+}  // namespace bg
