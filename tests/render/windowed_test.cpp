@@ -101,7 +101,8 @@ namespace {
 
 TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
   std::string png = file("text.png");
-  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 2)), 0);
+  // No frame count: the picture of the first frame.
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 0)), 0);
   Picture p = load(png);
   ASSERT_EQ(p.height, 1280);
   // Dark pixels on the white panel (x 160..560, y 40..160) are the glyphs of the label.
