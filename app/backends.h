@@ -9,6 +9,9 @@ namespace bg {
 class Engine;
 
 struct BackendOptions {
+  BackendOptions() = default;
+  explicit BackendOptions(bool headlessRun) : headless(headlessRun) {}
+
   bool headless = true;
   // The desktop host's switches (--host-video, --host-rating); unset: the
   // desktop config file's, else 1 so a new player sees every feature.

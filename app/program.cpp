@@ -57,7 +57,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 
   ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame);
   if (!scenario.errors.empty()) return runner.reportErrors(scenario);
-  installBackends(engine, BackendOptions{true, std::nullopt, std::nullopt});
+  installBackends(engine, BackendOptions(true));
   registerContent(engine);
   engine.loadScene(o.scene);
   if (o.script.empty()) {
@@ -75,7 +75,10 @@ int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) 
   config.storePath = o.store.empty() ? defaultStorePath() : o.store;
   config.fixedFrameSeconds = o.screenshot.empty() ? 0.0 : kHeadlessFrame;
   Engine engine(config);
-  installBackends(engine, BackendOptions{false, o.hostVideo, o.hostRating});
+  BackendOptions backends(false);
+  backends.hostVideo = o.hostVideo;
+  backends.hostRating = o.hostRating;
+  installBackends(engine, backends);
   registerContent(engine);
   engine.loadScene(o.scene);
   WindowOptions w;

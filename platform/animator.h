@@ -18,6 +18,7 @@ enum class AnimProperty {
   RotationX, RotationY, RotationZ,  // local Euler angles, degrees
   ColorR, ColorG, ColorB, ColorA,   // of the sprite, image or text on the object
   GroupAlpha,                       // of the canvas group on the object
+  AnchoredX, AnchoredY,             // of the rect transform on the object (user interface)
 };
 
 struct Keyframe {

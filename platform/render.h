@@ -36,6 +36,8 @@ class Material {
   // Lit surfaces shade with the light; unlit ones show their colour as it is.
   bool lit = true;
   float glossiness = 0.35f;
+  // The renderer that made this material as its own copy (see ownCopy).
+  const void* instanceOwner = nullptr;
 
  private:
   std::map<std::string, Color> colors_;
@@ -44,10 +46,11 @@ class Material {
 using MaterialPtr = std::shared_ptr<Material>;
 inline MaterialPtr makeMaterial(Color color = Color(1.0f)) { return std::make_shared<Material>(color); }
 
-// A renderer's own copy of the material in `slot`, made the first time
-// (`owned` remembers it), so recolouring it leaves the renderers that shared
-// the material alone. An empty slot gets a fresh white material.
-Material& ownCopy(MaterialPtr& slot, bool& owned);
+// A renderer's own copy of the material in `slot`, made the first time the
+// renderer `owner` asks (a copied renderer, which still points at the
+// original's copy, makes its own), so recolouring it leaves the renderers
+// that shared the material alone. An empty slot gets a fresh white material.
+Material& ownCopy(MaterialPtr& slot, const void* owner);
 // The colour a material tints with: its "_Color", or white without one.
 inline Color tintOf(const MaterialPtr& m) { return m ? m->color() : Color(1.0f); }
 
@@ -61,10 +64,7 @@ class SpriteRenderer : public Component {
   bool flipX = false;
   bool flipY = false;
 
-  Material& ownMaterial() { return ownCopy(material, ownsMaterial_); }
-
- private:
-  bool ownsMaterial_ = false;
+  Material& ownMaterial() { return ownCopy(material, this); }
 };
 
 class MeshRenderer : public Component {
@@ -75,10 +75,7 @@ class MeshRenderer : public Component {
   int sortingOrder = 0;  // among transparent things (colour alpha below 1)
 
   // This renderer's own instance of its material (copied on first use).
-  Material& ownMaterial() { return ownCopy(material, ownsMaterial_); }
-
- private:
-  bool ownsMaterial_ = false;
+  Material& ownMaterial() { return ownCopy(material, this); }
 };
 
 // The scene's sun: it shines along its object's forward axis.

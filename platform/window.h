@@ -19,7 +19,7 @@ class Engine;
 struct WindowOptions {
   int width = 0;   // 0: fit the reference shape to the display
   int height = 0;
-  std::string screenshot;  // take a PNG after `frames` frames and exit
+  std::string screenshot;  // take a PNG after `frames` frames (or the first) and exit
   int frames = 0;          // 0: run until quit
   int multisample = 4;     // samples per pixel of the 3D picture (0 or 1: none)
   // After every frame (tests and tools drive the run from here).

@@ -168,8 +168,10 @@ void Animator::apply() {
       if (auto* s = o.getComponent<SpriteRenderer>()) s->color[channel] = v;
       if (auto* i = o.getComponent<Image>()) i->color[channel] = v;
       if (auto* x = o.getComponent<Text>()) x->color[channel] = v;
-    } else if (auto* g = o.getComponent<CanvasGroup>()) {
-      g->alpha = v;
+    } else if (p == AnimProperty::GroupAlpha) {
+      if (auto* g = o.getComponent<CanvasGroup>()) g->alpha = v;
+    } else if (auto* rt = o.getComponent<RectTransform>()) {
+      rt->anchoredPosition[p == AnimProperty::AnchoredX ? 0 : 1] = v;
     }
   }
 }

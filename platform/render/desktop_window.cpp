@@ -110,9 +110,9 @@ class DesktopWindow final : public Subsystem {
       if (auto* audio = engine_.subsystem<AudioSystem>()) state_.muted = audio->muted();
       saveDesktopState(state_, engine_.log());
     }
+    if (controls_) engine_.setDebugGui(nullptr);
+    controls_ = nullptr;
     if (imgui_) {
-      engine_.setDebugGui(nullptr);
-      controls_ = nullptr;
       ImGui_ImplOpenGL3_Shutdown();
       ImGui_ImplSDL2_Shutdown();
       ImGui::DestroyContext(imgui_);
@@ -391,9 +391,9 @@ class DesktopWindow final : public Subsystem {
     ImGui::Begin("##gui", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove);
-    controls_->beginPass();
+    if (controls_) controls_->begin();
     engine.world().runGui();
-    controls_->endPass();
+    if (controls_) controls_->end();
     guiHot_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::End();
     if (overlay_) {
@@ -472,6 +472,8 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
   }
   // Scripted runs keep the fixed clock, so their pictures repeat; players get real time.
   if (!window.scripted()) engine.setClock(std::make_unique<RealClock>());
+  // A screenshot without a frame count is taken of the first frame.
+  const int last = options.frames > 0 ? options.frames : options.screenshot.empty() ? 0 : 1;
   int frames = 0;
   while (!engine.quitRequested()) {
     if (!window.pumpEvents()) break;
@@ -482,12 +484,11 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
       continue;
     }
     auto start = std::chrono::steady_clock::now();
-    if (options.frames > 0 && frames + 1 == options.frames && !options.screenshot.empty())
-      window.requestCapture(options.screenshot);
+    if (last > 0 && frames + 1 == last && !options.screenshot.empty()) window.requestCapture(options.screenshot);
     engine.frame();
     ++frames;
     if (options.eachFrame) options.eachFrame(engine);
-    if (options.frames > 0 && frames >= options.frames) break;
+    if (last > 0 && frames >= last) break;
     if (!window.scripted()) {
       // Keep to the target rate where the swap does not wait for the display.
       int fps = engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 60;

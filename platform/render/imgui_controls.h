@@ -1,5 +1,7 @@
 #pragma once
-// The debug GUI's controls, drawn by Dear ImGui during the window's GUI pass.
+// The debug GUI drawn by Dear ImGui: the window installs it as the engine's
+// DebugGui and opens it only around its own GUI pass; any other call (a pass
+// run outside the window's frame) draws nothing and presses nothing.
 
 #include <imgui.h>
 
@@ -9,12 +11,10 @@
 
 namespace bg {
 
-// Controls inside one invisible ImGui window that spans the picture. Outside
-// the window's GUI pass they draw nothing and are never pressed.
 class ImGuiControls final : public DebugGui {
  public:
   bool button(GuiRect r, std::string_view text) override {
-    if (!inPass_) return false;
+    if (!open_) return false;
     ImGui::SetCursorPos({r.x, r.y});
     ImGui::PushID(id_++);
     bool pressed = ImGui::Button(std::string(text).c_str(), {r.width, r.height});
@@ -22,19 +22,20 @@ class ImGuiControls final : public DebugGui {
     return pressed;
   }
   void label(GuiRect r, std::string_view text) override {
-    if (!inPass_) return;
+    if (!open_) return;
     ImGui::SetCursorPos({r.x, r.y});
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
   }
-  void beginPass() {
+  // Around the pass, inside an ImGui window that spans the picture.
+  void begin() {
+    open_ = true;
     id_ = 0;
-    inPass_ = true;
   }
-  void endPass() { inPass_ = false; }
+  void end() { open_ = false; }
 
  private:
+  bool open_ = false;
   int id_ = 0;
-  bool inPass_ = false;
 };
 
 }  // namespace bg

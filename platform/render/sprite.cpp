@@ -19,10 +19,10 @@ Sprite makeRingArc(std::string name, float startDegrees, float endDegrees, float
   return s;
 }
 
-Material& ownCopy(MaterialPtr& slot, bool& owned) {
-  if (!owned) {
+Material& ownCopy(MaterialPtr& slot, const void* owner) {
+  if (!slot || slot->instanceOwner != owner) {
     slot = slot ? std::make_shared<Material>(*slot) : makeMaterial();
-    owned = true;
+    slot->instanceOwner = owner;
   }
   return *slot;
 }

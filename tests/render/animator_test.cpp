@@ -4,6 +4,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -108,6 +109,26 @@ TEST_F(Animated, DisabledAnimatorStandsStillAndRestartsAtItsDefault) {
   EXPECT_FLOAT_EQ(ball_.localScale().x, 1.0f);
   anim_->setEnabled(true);
   EXPECT_EQ(anim_->currentState(), "Idle");
+}
+
+TEST(Animator, ClipsMoveUserInterfaceAndFadeGroups) {
+  Engine engine;
+  GameObject panel = engine.world().create("Panel");
+  auto& rt = panel.addComponent<RectTransform>();
+  auto& group = panel.addComponent<CanvasGroup>();
+  auto m = std::make_shared<AnimatorController>();
+  m->states = {{"Show", clip("show", 0.5f, false,
+                             {{"", AnimProperty::AnchoredY, {{0, -200}, {0.5f, 0}}},
+                              {"", AnimProperty::GroupAlpha, {{0, 0}, {0.5f, 1}}}}),
+                1}};
+  auto& anim = panel.addComponent<Animator>();
+  anim.controller = m;
+  for (int i = 0; i < 15; ++i) engine.frame();
+  EXPECT_NEAR(rt.anchoredPosition.y, -100.0f, 8.0f);
+  EXPECT_NEAR(group.alpha, 0.5f, 0.04f);
+  for (int i = 0; i < 30; ++i) engine.frame();
+  EXPECT_FLOAT_EQ(rt.anchoredPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(group.alpha, 1.0f);
 }
 
 TEST(AnimationTrack, SamplesLinearlyAndClampsAtTheEnds) {

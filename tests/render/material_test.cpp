@@ -24,6 +24,10 @@ TEST(Material, SharedUntilARendererTakesItsOwnCopy) {
   EXPECT_EQ(&a.ownMaterial(), &own) << "the copy is made once";
   shared->setColor(rgba255(255, 255, 255));
   EXPECT_EQ(a.material->color(), rgba255(0, 255, 0)) << "the own copy no longer follows the shared one";
+  // A copy of A's renderer holds A's own material until it asks for its own.
+  b.material = a.material;
+  b.ownMaterial().setColor(rgba255(0, 0, 255));
+  EXPECT_EQ(a.material->color(), rgba255(0, 255, 0));
 
   auto& sprite = engine.world().create("S").addComponent<SpriteRenderer>();
   EXPECT_EQ(tintOf(sprite.material), Color(1.0f));

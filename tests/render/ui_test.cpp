@@ -116,6 +116,18 @@ TEST_F(UiScene, RaycastFindsTheTopmostTargetThatTakesRays) {
   EXPECT_EQ(hitAt({100, 1000}), "");
 }
 
+TEST_F(UiScene, CanvasesStackByTheirSortingOrder) {
+  GameObject overlay = engine_.world().create("Overlay");
+  auto& canvas = overlay.addComponent<Canvas>();
+  add("Curtain", overlay, [](RectTransform& r) { r.stretch(); });
+  canvas.sortingOrder = -1;
+  EXPECT_EQ(hitAt({360, 640}), "Play");
+  canvas.sortingOrder = 5;
+  EXPECT_EQ(hitAt({360, 640}), "Curtain");
+  overlay.setActive(false);
+  EXPECT_EQ(hitAt({360, 640}), "Play");
+}
+
 TEST_F(UiScene, CanvasScalesReferencePixelsToTheScreen) {
   UiElement e;
   ASSERT_TRUE(findUiElement(engine_.world(), {1080, 1920}, button_, e));

@@ -56,9 +56,7 @@ class Windowed : public ::testing::Test {
     // The window remembers its placement: in a directory of this run, never the user's.
     ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     testing::addChartScene(engine_);
-    BackendOptions backends;
-    backends.headless = false;
-    installBackends(engine_, backends);
+    installBackends(engine_, BackendOptions{false});
     ASSERT_TRUE(engine_.loadScene(testing::kChartScene));
   }
   void TearDown() override {
@@ -103,7 +101,8 @@ namespace {
 
 TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
   std::string png = file("text.png");
-  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 2)), 0);
+  // No frame count: the picture of the first frame.
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 0)), 0);
   Picture p = load(png);
   ASSERT_EQ(p.height, 1280);
   // Dark pixels on the white panel (x 160..560, y 40..160) are the glyphs of the label.
@@ -137,6 +136,17 @@ TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
   EXPECT_EQ(p.width, 394);
   EXPECT_EQ(seen, glm::ivec2(394, 700));
   expectColor(p, 197, 350, {1, 0, 0}, "red square still in the middle");
+}
+
+// A finger at a share of the window's width and height.
+void pushFinger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
 }
 
 void pushKey(SDL_Scancode code) {
@@ -193,7 +203,6 @@ TEST_F(Windowed, LosingFocusPausesScaledTime) {
 }  // namespace
 }  // namespace bg
 
-#include "platform/engine.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -203,7 +212,7 @@ namespace {
 class DebugPanel : public Component {
   BG_COMPONENT(DebugPanel)
  public:
-  void onGui() override { (void)engine().debugGui().button({20, 0, 100, 60}, "Load Full"); }
+  void onGui() override { engine().debugGui().button({20, 0, 100, 60}, "Load Full"); }
 };
 
 TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
@@ -273,7 +282,7 @@ void pushClick(int x, int y) {
   pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
 }
 
-TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
+TEST_F(Windowed, MouseTouchAndKeysReachTheGameThroughTheBars) {
   World& w = engine_.world();
   auto& back = w.find("Main Camera").addComponent<BackListener>();
   // A button in the middle of the canvas.
@@ -307,15 +316,38 @@ TEST_F(Windowed, MouseAndKeysReachTheGameThroughTheBars) {
     // Escape on an open card closes the card and nothing else.
     if (f == 22) e.host().call("ZQ_MoreGame");
     if (f == 24) pushKey(SDL_SCANCODE_ESCAPE);
+    // A finger on the button clicks it as the mouse does.
+    if (f == 28) pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    if (f == 30) pushFinger(SDL_FINGERUP, 0.5f, 0.5f);
     if (f == 26) {
       EXPECT_FALSE(static_cast<DesktopHost*>(e.host().host())->modal());
     }
   };
   ASSERT_EQ(runWindowed(engine_, o), 0);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(back.gameExits, 1);
   EXPECT_EQ(back.escapes, 1);
   EXPECT_EQ(back.videos, std::vector<std::string>{"false"});
+}
+
+}  // namespace
+}  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(Windowed, F1ShowsTheDeveloperOverlay) {
+  std::string png = file("overlay.png");
+  WindowOptions o = shot(720, 1280, png, 5);
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 1) pushKey(SDL_SCANCODE_F1);
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  // A dark panel in the top-left corner over the blue background.
+  glm::vec3 panel = p.at(150, 1280 - 30);
+  EXPECT_LT(panel.z, 0.6f);
+  expectColor(p, 600, 1280 - 30, {0.2f, 0.4f, 0.8f}, "right of the panel");
 }
 
 }  // namespace
