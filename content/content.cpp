@@ -1,10 +1,14 @@
 #include "content/content.h"
 
+#include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
 #include "platform/engine.h"
 
 namespace bg {
 
-void registerContent(Engine& engine) { registerHub(engine); }
+void registerContent(Engine& engine) {
+  registerHub(engine);
+  registerHop(engine);
+}
 
 }  // namespace bg

@@ -1,0 +1,103 @@
+// The hop game's characters, registered as templates under
+// "Prefab/Characters/": the eye character "MovedEye" first (the starting
+// character), then three balls to unlock. Each playing object carries
+// MovePlayer, a 2D rigid body, a sprite, a 2D circle collider and an audio
+// source; the eye character's sit on its child "Body" with the Eye, and its eye
+// pictures on a sibling "EyeContainer" so that they turn on their own.
+#include <array>
+#include <string>
+
+#include "content/hop/hop_content.h"
+#include "content/hop/hop_look.h"
+#include "hop/eye.h"
+#include "hop/move_player.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/physics2d.h"
+#include "platform/render.h"
+
+namespace bg {
+
+namespace {
+
+constexpr float kRadius = 0.28f;
+
+// The hop that every character shares: the same arc, whatever it looks like.
+void makePlayer(GameObject o, const Sprite& sprite, Color color) {
+  auto& body = o.addComponent<Rigidbody2D>();
+  body.setGravityScale(1.7f);
+  body.setMass(1.0f);
+  body.setDrag(0.0f);
+  body.setFreezeRotation(true);
+  auto& picture = o.addComponent<SpriteRenderer>();
+  picture.sprite = sprite;
+  picture.color = color;
+  picture.sortingOrder = 10;
+  auto& collider = o.addComponent<CircleCollider2D>();
+  collider.setRadius(kRadius);
+  collider.setBounciness(0.3f);
+  collider.setFriction(0.0f);
+  o.addComponent<AudioSource>();
+  auto& move = o.addComponent<MovePlayer>();
+  move.velocityX = 1.9f;
+  move.velocityY = 5.8f;
+}
+
+GameObject sprite(World& w, GameObject parent, const char* name, Shape shape, glm::vec2 size, Color color,
+                  glm::vec3 at, int order) {
+  GameObject o = w.create(name, parent);
+  o.setLocalPosition(at);
+  auto& s = o.addComponent<SpriteRenderer>();
+  s.sprite = makeSprite(name, shape, size);
+  s.color = color;
+  s.sortingOrder = order;
+  return o;
+}
+
+GameObject buildMovedEye(World& w) {
+  GameObject root = w.create("MovedEye");
+  GameObject body = w.create("Body", root);
+  makePlayer(body, makeSprite("MovedEye", Shape::Circle, {2 * kRadius, 2 * kRadius}), rgba255(255, 138, 61));
+  auto& eye = body.addComponent<Eye>();
+  eye.stepAngle = 30.0f;
+  eye.smooth = 6.0f;
+  eye.setEnabled(false);  // SetCharacter enables it on the player
+  GameObject container = w.create("EyeContainer", root);
+  GameObject white = sprite(w, container, "Eye", Shape::Circle, {0.3f, 0.3f}, Color(1.0f), {0.07f, 0.05f, -0.01f}, 11);
+  sprite(w, white, "EyeIn", Shape::Circle, {0.14f, 0.14f}, hop_look::kInk, {0.06f, 0.0f, -0.01f}, 12);
+  eye.eyeContainer = container;
+  eye.eye = white;
+  eye.eyeIn = white.findChild("EyeIn");
+  return root;
+}
+
+struct Ball {
+  const char* name;
+  Shape shape;
+  Color color;
+};
+
+constexpr std::array<Ball, 3> kBalls{{
+    {"StarBall", Shape::Star, rgba255(255, 202, 40)},
+    {"HeartBall", Shape::Heart, rgba255(240, 84, 120)},
+    {"DiamondBall", Shape::Diamond, rgba255(66, 165, 245)},
+}};
+
+GameObject buildBall(World& w, const Ball& b) {
+  GameObject root = w.create(b.name);
+  makePlayer(root, makeSprite(b.name, b.shape, {2.3f * kRadius, 2.3f * kRadius}), b.color);
+  root.addComponent<Animator>().controller = hop_look::hopMachine();
+  return root;
+}
+
+}  // namespace
+
+void registerHopCharacters(Engine& engine) {
+  Templates& t = engine.templates();
+  t.add("Prefab/Characters/MovedEye", buildMovedEye);
+  for (const Ball& b : kBalls)
+    t.add(std::string("Prefab/Characters/") + b.name, [b](World& w) { return buildBall(w, b); });
+}
+
+}  // namespace bg

@@ -1,0 +1,420 @@
+// "game3": the hop game. Every object of the scene is built here, in one
+// place, with its names and values.
+//
+//   Course                      the templates of the level loop, built first
+//     Line                      6 horizontal segments (LineDown, LineUp)
+//     LineVertical              3 vertical lines (LineVerticalUp, LineVerticalDown)
+//     Circle                    3 circles (СirclePartUp, СirclePartDown,
+//                               СircleForAnim, AboveCircle, UnderCircle)
+//     Acorn                     3 acorns
+//     LoopColliderItems         the loop trigger
+//   HurtsEffect                 the burst where the ball dies
+//   Main Camera                 Service, Camera, MoveCamera, AudioSource
+//     CameraEdge                the left edge and the top of the view
+//     Clouds, Mountains         the parallax rows
+//   _ClassKeeper                GameManager, CharactersCtrl, Looper, ColorCtrl,
+//                               MenuManager, Parallax, AudioManager, EventManager, HopBot
+//   Characters                  the spawned characters
+//   Canvas                      score, imgBestScore, PanelGamePLay, PanelEnd, panelCharacters
+//
+// World units: the view is 10 high (orthographic size 5) and 5.6 wide; the
+// course runs between the floor at y -3.6 and the ceiling at 4.6. Canvas
+// positions are pixels of the 720 x 1280 reference screen.
+#include <array>
+#include <string>
+
+#include "content/hop/hop_content.h"
+#include "content/hop/hop_look.h"
+#include "hop/audio_manager.h"
+#include "hop/characters_ctrl.h"
+#include "hop/circle.h"
+#include "hop/color_ctrl.h"
+#include "hop/event_manager.h"
+#include "hop/game_manager.h"
+#include "hop/hop_bot.h"
+#include "hop/line_vertical.h"
+#include "hop/looper.h"
+#include "hop/menu_manager.h"
+#include "hop/move_camera.h"
+#include "hop/parallax.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/physics2d.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "shell/service.h"
+
+namespace bg {
+
+namespace {
+
+using namespace hop_look;
+
+constexpr float kLineLength = 4.0f;  // one horizontal segment: the loop's line width
+constexpr float kLineThickness = 0.14f;
+constexpr float kFloorY = -3.6f;
+constexpr float kCeilingY = 4.6f;
+constexpr float kCameraY = 0.5f;
+constexpr float kViewHalfWidth = 2.8125f;
+const std::string kCirclePartDown = "\u0421irclePartDown";
+const std::string kCirclePartUp = "\u0421irclePartUp";
+const std::string kCircleForAnim = "\u0421ircleForAnim";
+
+// ---- world pieces ----------------------------------------------------------
+
+GameObject spriteObject(World& w, GameObject parent, const std::string& name, const Sprite& sprite, Color color,
+                        glm::vec3 at, int order) {
+  GameObject o = w.create(name, parent);
+  o.setLocalPosition(at);
+  auto& s = o.addComponent<SpriteRenderer>();
+  s.sprite = sprite;
+  s.color = color;
+  s.sortingOrder = order;
+  return o;
+}
+
+BoxCollider2D& box(GameObject o, glm::vec2 size, glm::vec2 offset = {}, bool trigger = false) {
+  auto& b = o.addComponent<BoxCollider2D>();
+  b.setSize(size);
+  b.setOffset(offset);
+  b.setTrigger(trigger);
+  return b;
+}
+
+// A horizontal segment: a floor and a ceiling piece, turned a quarter so
+// that the collider's y size is the segment's length.
+GameObject buildLine(World& w, GameObject course) {
+  GameObject line = w.create("Line", course);
+  line.setPosition({-1.0f - kLineLength, 0.0f, 0.0f});
+  for (auto [name, y] : {std::pair{"LineDown", kFloorY}, std::pair{"LineUp", kCeilingY}}) {
+    GameObject piece = spriteObject(w, line, name, makeSprite(name, Shape::RoundedRect, {kLineThickness, kLineLength}),
+                                    Color(1.0f), {0.0f, y, 0.0f}, 3);
+    piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    box(piece, {kLineThickness, kLineLength});
+  }
+  return line;
+}
+
+// A vertical line from the floor to the ceiling, closed in the middle of the view.
+GameObject buildLineVertical(World& w, GameObject course) {
+  GameObject line = w.create("LineVertical", course);
+  line.setPosition({8.0f, kCameraY, 0.0f});
+  const float upLength = kCeilingY - kCameraY + 0.1f;
+  const float downLength = kCameraY - kFloorY + 0.1f;
+  GameObject up = spriteObject(w, line, "LineVerticalUp",
+                               makeSprite("LineVerticalUp", Shape::RoundedRect, {kLineThickness, upLength}), Color(1.0f),
+                               {0.0f, upLength * 0.5f, 0.0f}, 3);
+  box(up, {kLineThickness, upLength});
+  GameObject down = spriteObject(w, line, "LineVerticalDown",
+                                 makeSprite("LineVerticalDown", Shape::RoundedRect, {kLineThickness, downLength}),
+                                 Color(1.0f), {0.0f, -downLength * 0.5f, 0.0f}, 3);
+  box(down, {kLineThickness, downLength});
+  line.addComponent<LineVertical>().velocity = 9.0f;
+  return line;
+}
+
+// A hoop seen from the front: its back half behind the ball, its front half
+// (solid at both rims) before it, and two trigger strips inside.
+GameObject buildCircle(World& w, GameObject course) {
+  constexpr glm::vec2 kSize{1.5f, 0.5f};
+  GameObject circle = w.create("Circle", course);
+  circle.setPosition({5.5f, 0.5f, 0.0f});
+  Sprite back = makeRingArc(kCirclePartUp, 0.0f, 180.0f, 0.22f);
+  back.size = kSize;
+  spriteObject(w, circle, kCirclePartUp, back, Color(1.0f), {}, 5);
+  Sprite front = makeRingArc(kCirclePartDown, 180.0f, 360.0f, 0.22f);
+  front.size = kSize;
+  GameObject down = spriteObject(w, circle, kCirclePartDown, front, Color(1.0f), {}, 15);
+  box(down, {0.14f, 0.14f}, {-0.69f, 0.0f});
+  box(down, {0.14f, 0.14f}, {0.69f, 0.0f});
+  Sprite whole = makeSprite(kCircleForAnim, Shape::Ring, kSize);
+  whole.thickness = 0.22f;
+  spriteObject(w, circle, kCircleForAnim, whole, Color(1.0f), {}, 15);
+  box(w.create("AboveCircle", circle), {1.1f, 0.08f}, {0.0f, 0.1f}, true);
+  box(w.create("UnderCircle", circle), {1.1f, 0.08f}, {0.0f, -0.1f}, true);
+  circle.addComponent<Animator>().controller = circleMachine();
+  circle.addComponent<Circle>();
+  return circle;
+}
+
+GameObject buildAcorn(World& w, GameObject course) {
+  GameObject acorn = spriteObject(w, course, "Acorn", makeSprite("Acorn", Shape::Acorn, {0.5f, 0.5f}), kAcorn,
+                                  {4.0f, 0.0f, 0.0f}, 6);
+  auto& c = acorn.addComponent<CircleCollider2D>();
+  c.setRadius(0.25f);
+  c.setTrigger(true);
+  return acorn;
+}
+
+GameObject buildHurtsEffect(World& w) {
+  GameObject hurt = spriteObject(w, {}, "HurtsEffect", makeSprite("HurtsEffect", Shape::Star, {0.9f, 0.9f}),
+                                 rgba255(255, 82, 82), {-1.0f, 1.0f, -0.5f}, 20);
+  hurt.getComponent<SpriteRenderer>()->setEnabled(false);
+  hurt.addComponent<Animator>().controller = hurtMachine();
+  return hurt;
+}
+
+// A row of background pieces under the camera; the first carries the box
+// whose width is the row's spacing (a disabled collider: it only measures).
+std::vector<GameObject> buildRow(World& w, GameObject camera, const char* rowName, int count, float width,
+                                 const std::function<void(GameObject)>& draw, float y, float z) {
+  GameObject row = w.create(rowName, camera);
+  row.setLocalPosition({0.0f, 0.0f, 10.0f});
+  std::vector<GameObject> pieces;
+  for (int i = 0; i < count; ++i) {
+    GameObject piece = w.create(std::string(rowName) + std::to_string(i), row);
+    piece.setLocalPosition({-kViewHalfWidth + float(i) * width, y, z});
+    draw(piece);
+    pieces.push_back(piece);
+  }
+  box(pieces.front(), {width, 1.0f}).setEnabled(false);
+  return pieces;
+}
+
+void cloud(World& w, GameObject piece) {
+  const Sprite puff = makeSprite("Cloud", Shape::Circle, {1.0f, 0.6f});
+  spriteObject(w, piece, "Puff", puff, kCloud, {0.0f, 0.0f, 0.0f}, -20);
+  Sprite big = puff;
+  big.size = {0.8f, 0.7f};
+  spriteObject(w, piece, "Puff", big, kCloud, {0.3f, 0.15f, 0.0f}, -20);
+  spriteObject(w, piece, "Puff", puff, kCloud, {0.6f, -0.02f, 0.0f}, -20);
+}
+
+void mountain(World& w, GameObject piece) {
+  spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {3.2f, 2.4f}), kMountainFar, {0.0f, 0.0f, 0.0f},
+               -16);
+  spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {2.4f, 1.7f}), kMountain, {1.3f, -0.35f, 0.0f},
+               -15);
+}
+
+// ---- user interface ---------------------------------------------------------
+
+GameObject uiObject(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                    glm::vec2 size) {
+  GameObject o = w.create(name, parent);
+  o.addComponent<RectTransform>().place(anchor, at, size);
+  return o;
+}
+
+GameObject uiImage(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                   glm::vec2 size, Sprite sprite, Color color, bool raycast = false) {
+  GameObject o = uiObject(w, parent, name, anchor, at, size);
+  auto& img = o.addComponent<Image>();
+  img.sprite = std::move(sprite);
+  img.color = color;
+  img.raycastTarget = raycast;
+  return o;
+}
+
+Text& uiText(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+             const std::string& text, float fontSize, Color color = Color(1.0f)) {
+  GameObject o = uiObject(w, parent, name, anchor, at, size);
+  auto& t = o.addComponent<Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.color = color;
+  t.shadow = true;
+  return t;
+}
+
+// A button named `name` that calls `operation` on `target` (none: bound by code).
+GameObject uiButton(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                    glm::vec2 size, Shape shape, Color color, GameObject target = {}, const std::string& operation = {},
+                    Arg argument = {}) {
+  GameObject b = uiImage(w, parent, name, anchor, at, size, makeSprite(name, shape, size), color, true);
+  auto& button = b.addComponent<Button>();
+  if (target) button.bind(target, operation, std::move(argument));
+  return b;
+}
+
+GameObject icon(World& w, GameObject parent, const std::string& name, Shape shape, glm::vec2 size, glm::vec2 at = {},
+                Color color = Color(1.0f)) {
+  return uiImage(w, parent, name, {0.5f, 0.5f}, at, size, makeSprite(name, shape, size), color);
+}
+
+GameObject stretched(World& w, GameObject parent, const std::string& name) {
+  GameObject o = w.create(name, parent);
+  o.addComponent<RectTransform>().stretch();
+  return o;
+}
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kCenter{0.5f, 0.5f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+const Color kPanel = rgba255(51, 57, 77, 215);
+const Color kButton = rgba255(255, 255, 255, 235);
+
+struct CharacterSlot {
+  const char* name;  // the character's sprite name
+  Shape shape;
+};
+constexpr std::array<CharacterSlot, 4> kCharacterSprites{{
+    {"MovedEye", Shape::Circle}, {"StarBall", Shape::Star}, {"HeartBall", Shape::Heart}, {"DiamondBall", Shape::Diamond}}};
+
+void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager& menu) {
+  GameObject panel = stretched(w, canvas, "PanelGamePLay");
+  menu.panelGamePlay = panel;
+  menu.backButton = uiButton(w, panel, "BackButton", kTopLeft, {70, -70}, {84, 84}, Shape::Circle, kPanel, keeper,
+                             "BackMain");
+  icon(w, menu.backButton, "Icon", Shape::Back, {48, 48});
+  menu.bestScoreGame = uiText(w, panel, "bestScoreGame", kTopLeft, {260, -70}, {300, 60},
+                              std::string(MenuManager::kBestScoreLabel) + "0", 34).gameObject();
+  menu.bestScoreGame.getComponent<Text>()->alignment = TextAnchor::MiddleLeft;
+  GameObject acorns = uiImage(w, panel, "AcornBar", kTopRight, {-100, -70}, {150, 70},
+                              makeSprite("AcornBar", Shape::RoundedRect, {150, 70}), kPanel);
+  icon(w, acorns, "AcornIcon", Shape::Acorn, {46, 46}, {-40, 0}, kAcorn);
+  menu.acornQty = uiText(w, acorns, "acornQty", kCenter, {25, 0}, {80, 60}, "0", 36).gameObject();
+  menu.tapToJump = uiText(w, panel, "tapToJump", {0.5f, 0.0f}, {0, 330}, {600, 80}, "点击屏幕 跳跃", 48).gameObject();
+}
+
+void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
+  GameObject panel = stretched(w, canvas, "PanelEnd");
+  menu.panelEnd = panel;
+  GameObject card = uiImage(w, panel, "Card", kCenter, {0, 40}, {560, 640},
+                            makeSprite("Card", Shape::RoundedRect, {560, 640}), kPanel, true);
+  uiText(w, card, "Title", kTop, {0, -60}, {500, 70}, "游戏结束", 52);
+  Text& best = uiText(w, card, "bestScoreEnd", kTop, {0, -140}, {500, 60}, MenuManager::kBestScoreLabel, 40);
+  best.gameObject().addComponent<Animator>().controller = newBestMachine();
+  menu.bestScoreEnd = best.gameObject();
+  icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, {-80, 120}, kAcorn);
+  menu.acornQtyEnd = uiText(w, card, "acornQtyEnd", kCenter, {30, 120}, {200, 56}, "0/100", 38).gameObject();
+  menu.addedAcorns = uiText(w, card, "addedAcorns", kCenter, {170, 120}, {120, 56}, "+0", 36, kGold).gameObject();
+
+  GameObject restart = uiButton(w, card, "OnReStartPlay", kCenter, {0, 0}, {150, 150}, Shape::Circle,
+                                rgba255(67, 181, 129), keeper, "OnReStartPlay");
+  icon(w, restart, "Icon", Shape::Triangle, {70, 70}, {6, 0});
+  GameObject home = uiButton(w, card, "BackMain", kCenter, {-170, 0}, {100, 100}, Shape::Circle, kButton, keeper,
+                             "BackMain");
+  icon(w, home, "Icon", Shape::Home, {56, 56}, {}, kInk);
+  GameObject sound = uiButton(w, card, "BtnSound", kCenter, {170, 0}, {100, 100}, Shape::Circle, kButton, keeper,
+                              "BtnSound");
+  menu.imgSound = icon(w, sound, "Icon", Shape::Speaker, {56, 56}, {}, kInk).getComponent<Image>();
+  menu.iconSoundOn = makeSprite("iconSoundOn", Shape::Speaker);
+  menu.iconSoundOff = makeSprite("iconSoundOff", Shape::SpeakerOff);
+
+  GameObject choose = uiButton(w, card, "BtnCharacterChoose", kCenter, {-130, -140}, {220, 80}, Shape::RoundedRect,
+                               kButton, keeper, "BtnCharacterChoose");
+  uiText(w, choose, "Label", kCenter, {}, {200, 60}, "角色", 36, kInk).shadow = false;
+  menu.ShopVideoBtn1 = uiButton(w, card, "ShopVideoBtn1", kCenter, {130, -140}, {220, 80}, Shape::RoundedRect, kGold,
+                                camera, "CallVideo", Arg{11});
+  uiText(w, menu.ShopVideoBtn1, "Label", kCenter, {}, {210, 60}, "看视频解锁", 32, kInk).shadow = false;
+  menu.VideoBtn = uiButton(w, card, "VideoBtn", kCenter, {-130, -240}, {220, 80}, Shape::RoundedRect, kButton);
+  uiText(w, menu.VideoBtn, "Label", kCenter, {}, {210, 60}, "看视频 +500", 30, kInk).shadow = false;
+  menu.CommentBtn = uiButton(w, card, "CommentBtn", kCenter, {130, -240}, {220, 80}, Shape::RoundedRect, kButton);
+  uiText(w, menu.CommentBtn, "Label", kCenter, {}, {210, 60}, "评分 +5000", 30, kInk).shadow = false;
+
+  // The new character, offered over the card.
+  menu.btnNewCharacter = uiButton(w, panel, "btnNewCharacter", kCenter, {0, 470}, {320, 110}, Shape::RoundedRect,
+                                  kGold, keeper, "BtnNewCharacterSelect");
+  uiImage(w, menu.btnNewCharacter, "ImgNewCharacter", kCenter, {-100, 0}, {80, 80},
+          makeSprite(kCharacterSprites[1].name, kCharacterSprites[1].shape), Color(1.0f));
+  uiText(w, menu.btnNewCharacter, "Label", kCenter, {50, 0}, {200, 60}, "新角色!", 40, kInk).shadow = false;
+  menu.btnNewCharacter.setActive(false);
+}
+
+void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
+  GameObject panel = stretched(w, canvas, "panelCharacters");
+  menu.panelCharacters = panel;
+  uiImage(w, panel, "Card", kCenter, {0, 0}, {600, 760}, makeSprite("Card", Shape::RoundedRect, {600, 760}), kPanel,
+          true);
+  uiText(w, panel, "Title", kCenter, {0, 310}, {500, 70}, "选择角色", 50);
+  for (std::size_t i = 0; i < kCharacterSprites.size(); ++i) {
+    const glm::vec2 at{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 140.0f : -100.0f};
+    const std::string name = "Char" + std::to_string(i);
+    GameObject slot = uiImage(w, panel, name, kCenter, at, {180, 180}, makeSprite("BtnLocked", Shape::RoundedRect),
+                              rgba255(120, 128, 150), true);
+    slot.addComponent<Button>().bind(keeper, "BtnInCharacterPanel", Arg{name});
+    icon(w, slot, "Lock", Shape::Lock, {80, 80});
+    menu.characterSprites.push_back(makeSprite(kCharacterSprites[i].name, kCharacterSprites[i].shape));
+  }
+  GameObject close = uiButton(w, panel, "BtnClose", kCenter, {230, 330}, {80, 80}, Shape::Circle, kButton, keeper,
+                              "BtnClose");
+  icon(w, close, "Icon", Shape::Cross, {40, 40}, {}, kInk);
+  menu.ShopVideoBtn = uiButton(w, panel, "ShopVideoBtn", kCenter, {-120, -290}, {240, 90}, Shape::RoundedRect, kGold,
+                               camera, "CallVideo", Arg{11});
+  uiText(w, menu.ShopVideoBtn, "Label", kCenter, {}, {230, 60}, "看视频解锁", 34, kInk).shadow = false;
+  menu.ShopVideoBtn2 = uiButton(w, panel, "ShopVideoBtn2", kCenter, {140, -290}, {200, 90}, Shape::RoundedRect,
+                                kGold, camera, "CallVideo", Arg{11});
+  uiText(w, menu.ShopVideoBtn2, "Label", kCenter, {}, {190, 60}, "免费角色", 34, kInk).shadow = false;
+}
+
+}  // namespace
+
+void buildGame3(World& w) {
+  // The course first: its templates wake before the level loop uses them.
+  GameObject course = w.create("Course");
+  GameObject line = buildLine(w, course);
+  GameObject lineVertical = buildLineVertical(w, course);
+  GameObject circle = buildCircle(w, course);
+  GameObject acorn = buildAcorn(w, course);
+  GameObject loopTrigger = w.create("LoopColliderItems", course);
+  box(loopTrigger, {0.2f, 20.0f}, {}, true);
+  GameObject hurt = buildHurtsEffect(w);
+
+  GameObject camera = w.create("Main Camera");
+  camera.setTag("MainCamera");
+  camera.setPosition({0.0f, kCameraY, -10.0f});
+  camera.addComponent<Service>();
+  auto& view = camera.addComponent<Camera>();
+  view.orthographic = true;
+  view.orthographicSize = 5.0f;
+  view.backgroundColor = kSky;
+  auto& follow = camera.addComponent<MoveCamera>();
+  follow.shakeIntensityValue = 0.25f;
+  follow.shakeDecayValue = 0.01f;
+  camera.addComponent<AudioSource>();
+  GameObject edge = w.create("CameraEdge", camera);
+  edge.setLocalPosition({0.0f, 0.0f, 10.0f});
+  box(edge, {0.2f, 14.0f}, {-kViewHalfWidth - 0.3f, 0.0f}, true);
+  box(edge, {8.0f, 0.2f}, {0.0f, 5.4f}, true);
+  std::vector<GameObject> clouds = buildRow(w, camera, "Clouds", 4, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f);
+  std::vector<GameObject> mountains =
+      buildRow(w, camera, "Mountains", 4, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
+
+  GameObject keeper = w.create("_ClassKeeper");
+  auto& game = keeper.addComponent<GameManager>();
+  game.mainCamera = camera;
+  game.hurtsEffect = hurt;
+  game.generalColor = palette()[0];
+  GameObject characters = w.create("Characters");
+  auto& chars = keeper.addComponent<CharactersCtrl>();
+  chars.charactersNames = {"MovedEye", "StarBall", "HeartBall", "DiamondBall"};
+  chars.charactersContainer = characters;
+  auto& looper = keeper.addComponent<Looper>();
+  looper.lineSample = line;
+  looper.lineVerticalSample = lineVertical;
+  looper.circleSample = circle;
+  looper.acornSample = acorn;
+  looper.loopColliderItems = loopTrigger;
+  keeper.addComponent<ColorCtrl>().colors = palette();
+  auto& menu = keeper.addComponent<MenuManager>();
+  auto& parallax = keeper.addComponent<Parallax>();
+  parallax.clouds = clouds;
+  parallax.mountains = mountains;
+  parallax.speedClouds = 0.25f;
+  parallax.speedMountains = 0.6f;
+  auto& audio = keeper.addComponent<AudioManager>();
+  audio.soundHop = sounds::hop();
+  audio.soundGameOver = sounds::fail();
+  audio.soundAcornPickup = sounds::coin();
+  audio.soundInCircle = sounds::pop();
+  audio.soundBounce = sounds::bounce();
+  audio.soundNewRecord = sounds::fanfare();
+  keeper.addComponent<EventManager>();
+  keeper.addComponent<HopBot>();
+
+  GameObject canvas = w.create("Canvas");
+  canvas.addComponent<Canvas>();
+  menu.score = uiText(w, canvas, "score", kTop, {0, -190}, {400, 140}, "0", 120).gameObject();
+  menu.imgBestScore = uiImage(w, canvas, "imgBestScore", kTop, {0, -300}, {260, 64},
+                              makeSprite("imgBestScore", Shape::RoundedRect, {260, 64}), kGold);
+  uiText(w, menu.imgBestScore, "Label", kCenter, {}, {250, 56}, "新纪录!", 38, kInk).shadow = false;
+  buildPlayPanel(w, canvas, keeper, menu);
+  buildEndPanel(w, canvas, keeper, camera, menu);
+  buildCharacterPanel(w, canvas, keeper, camera, menu);
+}
+
+}  // namespace bg
