@@ -23,8 +23,14 @@ struct BackKeyStep {
 };
 
 constexpr BackKeyStep kSteps[] = {
+    // 5. The hop game's end panel showing: the hop game starts again.
+    {5, "game3", [](const Service& s) { return showing(s.PanelEnd); },
+     [](Service& s) { s.engine().scenes().load("game3"); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
     {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    // 11. The hop game's play panel with its back button showing: to the hub.
+    {11, "game3", [](const Service& s) { return showing(s.BackButton); },
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 12. The hub with its game buttons: the host handles the exit.
     {12, "Mainmenu", [](const Service& s) { return !showing(s.MoreGameBtn); },
