@@ -31,6 +31,7 @@ void Input::reset() {
   queued_.clear();
   touches_.clear();
   primaryDown_ = primaryHeld_ = primaryUp_ = false;
+  hovering_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   std::fill(std::begin(keysHeld_), std::end(keysHeld_), false);
 }
@@ -91,7 +92,11 @@ void Input::apply(const InputEvent& e) {
         it->position = e.position;
         if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
       }
-      if (e.pointerId == 0) primaryPosition_ = e.position;  // a mouse moves without a press
+      if (e.pointerId == 0) {
+        primaryPosition_ = e.position;
+        // Only a mouse moves without a press; a finger never hovers.
+        if (it == touches_.end()) hovering_ = true;
+      }
       break;
     }
     case InputEvent::Kind::PointerUp: {

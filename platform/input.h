@@ -48,6 +48,8 @@ class Input {
   bool pointerHeld() const { return primaryHeld_; }   // is down
   bool pointerUp() const { return primaryUp_; }       // went up this frame
   glm::vec2 pointerPosition() const { return primaryPosition_; }
+  // A mouse is over the screen (it moved there), pressed or not.
+  bool hovering() const { return hovering_; }
   bool keyDown(Key key) const { return keysDown_[std::size_t(key)]; }
   bool keyHeld(Key key) const { return keysHeld_[std::size_t(key)]; }
   bool anyKeyDown() const;
@@ -67,6 +69,7 @@ class Input {
   bool primaryHeld_ = false;
   bool primaryUp_ = false;
   glm::vec2 primaryPosition_{0.0f};
+  bool hovering_ = false;
   bool keysDown_[std::size_t(Key::Count)] = {};
   bool keysHeld_[std::size_t(Key::Count)] = {};
 };

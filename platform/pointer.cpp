@@ -62,6 +62,19 @@ void PointerEvents::update(Engine& engine) {
       pointers_.erase(t.fingerId);
     }
   }
+  // A mouse over an object without a press: enter and leave follow it.
+  bool primaryTouch = false;
+  for (const Touch& t : input.touches()) primaryTouch = primaryTouch || t.fingerId == 0;
+  if (!primaryTouch && input.hovering()) {
+    PointerEvent e{0, input.pointerPosition()};
+    State& s = pointers_[0];
+    GameObject hit = cast(engine, e.position);
+    if (!(hit == s.over)) {
+      deliver(s.over, e, &Component::onPointerLeave);
+      s.over = hit;
+      deliver(hit, e, &Component::onPointerEnter);
+    }
+  }
 }
 
 }  // namespace bg

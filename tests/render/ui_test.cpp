@@ -187,3 +187,20 @@ TEST_F(UiScene, PointerMomentsReachTheObjectUnderTheFinger) {
 
 }  // namespace
 }  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(UiScene, AMouseOverAButtonEntersAndLeavesWithoutAPress) {
+  auto& log = button_.addComponent<PointerLog>();
+  engine_.input().queue({InputEvent::Kind::PointerMove, 0, {360, 640}, Key::Space});
+  engine_.frame();
+  engine_.frame();  // resting over it is no new moment
+  engine_.input().queue({InputEvent::Kind::PointerMove, 0, {40, 40}, Key::Space});
+  engine_.frame();
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"enter", "leave"}));
+  EXPECT_EQ(clicks_, 0);
+}
+
+}  // namespace
+}  // namespace bg
