@@ -1,0 +1,58 @@
+#include "tower/paint_management.h"
+
+#include "platform/engine.h"
+#include "platform/math.h"
+
+namespace bg {
+
+namespace {
+
+void play(const Ref<ParticleSystem>& p) {
+  if (ParticleSystem* s = p.get()) s->play();
+}
+
+}  // namespace
+
+Color Paint_Management::ballColor() const {
+  auto* renderer = gameObject().getComponent<MeshRenderer>();
+  return renderer ? tintOf(renderer->material) : Color(1.0f);
+}
+
+void Paint_Management::start() {
+  const Color c = ballColor();
+  if (TrailRenderer* t = trailRenderer.get()) {
+    t->startColor = c;
+    t->endColor = {c.x, c.y, c.z, 0.0f};
+  }
+  if (ParticleSystem* p = paintParticleSystem.get()) p->startColor = c;
+  if (ParticleSystem* p = paintParticleSystem1.get()) p->startColor = c;
+}
+
+void Paint_Management::onContactBegin(const Contact& contact) {
+  GameObject other = contact.other;
+  if (!other) return;
+  if (other.compareTag("Cheese")) {
+    SpawnPaintSplash(other);
+    play(paintParticleSystem);
+  } else if (other.compareTag("Enemy")) {
+    SpawnPaintSplash(other);
+    play(paintParticleSystem1);
+  }
+}
+
+void Paint_Management::SpawnPaintSplash(GameObject part) {
+  const glm::vec3 ball = gameObject().position();
+  const glm::vec3 at{ball.x, part.position().y - kSplashDrop, ball.z};
+  GameObject splash =
+      engine().templates().spawn(world(), paintSplashPrefab, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), part);
+  if (!splash) return;
+  splash.setLocalScale(glm::vec3(paintSplashScale));
+  // Forward straight up: the flat splash lies on the part.
+  splash.setRotation(eulerToQuat({-90.0f, 0.0f, 0.0f}));
+  glm::vec3 euler = splash.localEulerAngles();
+  euler.y = float(engine().random().range(0, 360));
+  splash.setLocalEulerAngles(euler);
+  if (auto* sprite = splash.getComponent<SpriteRenderer>()) sprite->color = ballColor();
+}
+
+}  // namespace bg

@@ -1,0 +1,36 @@
+#pragma once
+// Paint_Management, on the ball: a paint splash in the ball's colour wherever
+// the ball touches a disc part (it sticks to the part and goes with it), a
+// paint burst, and the trail and bursts coloured like the ball.
+
+#include <string>
+
+#include "platform/particles.h"
+#include "platform/render.h"
+#include "platform/scene_graph.h"
+
+namespace bg {
+
+class Paint_Management : public Component {
+  BG_COMPONENT(Paint_Management)
+ public:
+  std::string paintSplashPrefab;  // template path; the splash has a sprite renderer
+  float paintSplashScale = 1.0f;
+  Ref<ParticleSystem> paintParticleSystem;   // burst on "Cheese" parts
+  Ref<ParticleSystem> paintParticleSystem1;  // burst on "Enemy" parts
+  Ref<TrailRenderer> trailRenderer;
+
+  // Splashes sit this far below the touched part's origin.
+  static constexpr float kSplashDrop = 0.18f;
+
+  void start() override;
+  void onContactBegin(const Contact& contact) override;
+
+  // The colour of the ball's own mesh renderer's material.
+  Color ballColor() const;
+
+ private:
+  void SpawnPaintSplash(GameObject part);
+};
+
+}  // namespace bg
