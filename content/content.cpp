@@ -2,6 +2,7 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
+#include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
 namespace bg {
@@ -9,6 +10,7 @@ namespace bg {
 void registerContent(Engine& engine) {
   registerHub(engine);
   registerHop(engine);
+  registerTower(engine);
 }
 
 }  // namespace bg

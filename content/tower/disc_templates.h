@@ -1,0 +1,23 @@
+#pragma once
+// The tower's templates: the disc kinds (ordinary and enemy) and the paint
+// splash. Paths are listed here so the scene names them in one place.
+
+#include <string>
+#include <vector>
+
+namespace bg {
+
+class Templates;
+
+namespace disc_templates {
+
+inline const char* const kPaintSplash = "Tower/PaintSplash";
+// Ordinary discs; the first starts every stack.
+std::vector<std::string> ordinary();
+// Enemy discs, used once the score reaches the tower's threshold.
+std::vector<std::string> enemies();
+
+void registerAll(Templates& templates);
+
+}  // namespace disc_templates
+}  // namespace bg

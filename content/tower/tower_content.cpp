@@ -1,0 +1,15 @@
+#include "content/tower/tower_content.h"
+
+#include "content/tower/disc_templates.h"
+#include "platform/engine.h"
+#include "tower/tower_hooks.h"
+
+namespace bg {
+
+void registerTower(Engine& engine) {
+  engine.scenes().add("Main", 56, buildMain);
+  disc_templates::registerAll(engine.templates());
+  registerTowerHooks(engine);
+}
+
+}  // namespace bg
