@@ -1,0 +1,130 @@
+// The controller: its texts, its guards, the game over and its one
+// interstitial, pause and time, the links, and the video reward 7.
+#include "tests/tower/tower_fixture.h"
+
+#include "shell/service.h"
+
+namespace tower_test {
+namespace {
+
+class ControllerTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    loadMain();
+  }
+  bool menuScoreShown() { return object("Game Controller _ Canvas/[MENU]/MenuScoreText").activeSelf(); }
+};
+
+TEST_F(ControllerTest, ANewInstallShowsZerosAndTheMenuScoreFollowsTheScoreLessOne) {
+  EXPECT_FALSE(controller().DeletePrefs);
+  EXPECT_EQ(text("Game Controller _ Canvas/[GAME]/ScoreText"), "0");
+  EXPECT_EQ(text("Game Controller _ Canvas/[MENU]/BestScoreText"), "0");
+  EXPECT_EQ(text("Game Controller _ Canvas/[MENU]/Coins/CoinsMenuText"), "0");
+  EXPECT_FALSE(menuScoreShown());
+  Game_Controller::SCORE = 7;
+  frames(1);
+  EXPECT_EQ(text("Game Controller _ Canvas/[GAME]/ScoreText"), "7");
+  EXPECT_TRUE(menuScoreShown());
+  EXPECT_EQ(text("Game Controller _ Canvas/[MENU]/MenuScoreText"), "6");
+  Game_Controller::SCORE = 0;
+  frames(1);
+  EXPECT_FALSE(menuScoreShown());
+  EXPECT_EQ(text("Game Controller _ Canvas/[MENU]/MenuScoreText"), "");
+}
+
+TEST_F(ControllerTest, OnlyAScoreAboveTheBestRaisesItAndTheTextsShowItInTheSameFrame) {
+  Game_Controller::BESTSCORE = 10;
+  Game_Controller::SCORE = 10;
+  frames(1);
+  EXPECT_EQ(Game_Controller::BESTSCORE, 10);
+  Game_Controller::SCORE = 11;
+  frames(1);
+  EXPECT_EQ(Game_Controller::BESTSCORE, 11);
+  EXPECT_EQ(text("Game Controller _ Canvas/[MENU]/BestScoreText"), "11");
+  EXPECT_EQ(text("Game Controller _ Canvas/[GAMEOVER]/Card/BestScoreText1"), "11");
+}
+
+TEST_F(ControllerTest, TwoGameOverRequestsGiveOneGameOverAndTheBallStopsBouncing) {
+  controller().SetGame();
+  Game_Controller::gameoverTrigger = Game_Controller::gameoverTrigger1 = true;
+  Game_Controller::SCORE = 12;
+  Game_Controller::COINS = 3;
+  frames(1);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
+  EXPECT_EQ(AdManager::gameoverCounter, 1);
+  Game_Controller::gameoverTrigger = true;
+  frames(1);
+  EXPECT_FALSE(Game_Controller::gameoverTrigger);  // dropped, yet cleared
+  EXPECT_EQ(hostCalls("show_Inter_Ad"), 1);
+  EXPECT_EQ(AdManager::gameoverCounter, 0);  // its interval is 1
+  EXPECT_EQ(engine.store().getInt("BESTSCORE"), 12);
+  EXPECT_EQ(engine.store().getInt("COINS"), 3);
+  EXPECT_TRUE(object("Game Controller _ Canvas/[GAMEOVER]/Card/B_Replay").activeSelf());
+  // Play does nothing on the game-over screen.
+  controller().SetGame();
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
+}
+
+TEST_F(ControllerTest, EditorModeSkipsTheInterstitialButCountsTheGameOver) {
+  Service::EditorMode = true;
+  controller().SetGame();
+  Game_Controller::gameoverTrigger = true;
+  frames(1);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
+  EXPECT_EQ(hostCalls("show_Inter_Ad"), 0);
+  EXPECT_EQ(AdManager::gameoverCounter, 1);
+}
+
+TEST_F(ControllerTest, PauseFreezesTheBallTheDiscsAndTheWaitsUntilResumed) {
+  controller().SetGame();
+  frames(30);
+  controller().SetPause();
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  const glm::vec3 at = ball().position();
+  frames(60);
+  EXPECT_EQ(ball().position(), at);
+  // The pause's menu button: back at once, and after 0.5 s of running time the resets.
+  controller().SetMenuFromPause();
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  frames(29);
+  EXPECT_FALSE(Player_Controller::resetTrigger);
+  frames(2);
+  EXPECT_EQ(ball().position(), ball().getComponent<Player_Controller>()->initialPosition);
+}
+
+TEST_F(ControllerTest, LinksOpenOnlyAsWebAddresses) {
+  std::vector<std::string> opened;
+  engine.system().setUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  controller().androidRateLink = "https://example.org/ballgames";
+  controller().facebookLink = "javascript:alert(1)";
+  controller().RateGame();
+  controller().OpenFacebookLink();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/ballgames"});
+  // The scene has no pages for them: their buttons are hidden.
+  EXPECT_FALSE(object("Game Controller _ Canvas/[MENU]/RateGame").activeSelf());
+  EXPECT_FALSE(object("Game Controller _ Canvas/[MENU]/OpenFacebookLink").activeSelf());
+}
+
+TEST_F(ControllerTest, VideoSevenAddsTwentyCoinsThatOnlyTheGameSaves) {
+  Service& bridge = *object("Main Camera").getComponent<Service>();
+  Game_Controller::COINS = 5;
+  bridge.CallVideo(7);
+  bridge.GetVideoCallback("true");
+  EXPECT_EQ(Game_Controller::COINS, 25);
+  EXPECT_EQ(Service::order_num1, Service::kNoOrder);
+  frames(1);
+  EXPECT_FALSE(engine.store().hasKey("COINS"));
+  EXPECT_EQ(text("Game Controller _ Canvas/shopPrefab/Coins/CoinsShop"), "25");
+  // Loading the scene again without a save loses them.
+  ASSERT_TRUE(engine.loadScene("Main"));
+  frames(1);
+  EXPECT_EQ(Game_Controller::COINS, 0);
+}
+
+}  // namespace
+}  // namespace tower_test

@@ -1,0 +1,138 @@
+// The tower: spawning and keeping full, enemies by score, the drag, the resets.
+#include "tests/tower/tower_fixture.h"
+
+#include <cmath>
+
+#include "platform/math.h"
+
+namespace tower_test {
+namespace {
+
+class SpawnerTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    loadMain();
+  }
+  std::vector<GameObject> discs() { return object("Tower").children(); }
+  float yaw(GameObject o) { return quatToEuler(o.rotation()).y; }
+  void pointer(InputEvent::Kind kind, float x) { engine.input().queue({kind, 0, {x, 200.0f}, Key::Space}); }
+};
+
+TEST_F(SpawnerTest, BuildsOneDiscAFrameFromTheFirstTemplateUnturnedThenKeepsFull) {
+  ASSERT_EQ(discs().size(), 1u);
+  EXPECT_EQ(discs()[0].name(), "Open(Clone)");
+  EXPECT_EQ(discs()[0].position(), glm::vec3(0, tower().initialYSpawn, 0));
+  EXPECT_EQ(discs()[0].rotation(), glm::quat(1, 0, 0, 0));
+  for (int n = 2; n <= tower().initialCheeses; ++n) {
+    frames(1);
+    ASSERT_EQ(int(discs().size()), n);
+    const GameObject last = discs().back();
+    EXPECT_NEAR(last.position().y, tower().initialYSpawn - float(n - 1) * tower().distanceBetweenCheeses, 1e-4f);
+    EXPECT_EQ(last.position().x, 0.0f);
+  }
+  frames(3);
+  EXPECT_EQ(int(discs().size()), tower().initialCheeses);
+  // A burst disc leaves at once; the next frame adds one below the lowest.
+  const float lowest = discs().back().position().y;
+  discs()[0].getComponent<Cheese_Behavior>()->Explode();
+  EXPECT_EQ(int(discs().size()), tower().initialCheeses - 1);
+  frames(1);
+  EXPECT_EQ(int(discs().size()), tower().initialCheeses);
+  EXPECT_NEAR(discs().back().position().y, lowest - tower().distanceBetweenCheeses, 1e-4f);
+}
+
+TEST_F(SpawnerTest, TurnsOfNewDiscsAreTwiceTheArcTangentOfTheDraw) {
+  for (float r : {0.0f, 1.0f, 3.1415927f}) {
+    const glm::quat q = Cheese_Spawner::spawnTurn(r);
+    EXPECT_NEAR(glm::degrees(glm::angle(q)), glm::degrees(2.0f * std::atan(r)), 1e-3f);
+  }
+  frames(12);
+  for (GameObject d : discs()) EXPECT_LE(std::min(yaw(d), 360.0f - yaw(d)), 144.8f);
+}
+
+TEST_F(SpawnerTest, AResetEmptiesTheTowerAndItRebuildsFromTheTop) {
+  frames(12);
+  tower().gameObject().rotate({0, 30, 0});
+  Cheese_Spawner::resetTrigger = true;
+  frames(1);
+  EXPECT_FALSE(Cheese_Spawner::resetTrigger);
+  EXPECT_TRUE(discs().empty());
+  frames(1);
+  ASSERT_EQ(discs().size(), 1u);
+  EXPECT_EQ(discs()[0].name(), "Open(Clone)");
+  EXPECT_EQ(discs()[0].position(), glm::vec3(0, tower().initialYSpawn, 0));
+  EXPECT_NEAR(yaw(object("Tower")), 30.0f, 1e-3f);  // the tower's own turn stays
+}
+
+TEST_F(SpawnerTest, FromTheThresholdEveryNewDiscIsAnEnemyDiscTheFirstToo) {
+  tower().startSpawningEnemiesAt = 0;
+  Cheese_Spawner::resetTrigger = true;
+  frames(1 + tower().initialCheeses);
+  ASSERT_EQ(int(discs().size()), tower().initialCheeses);
+  for (GameObject d : discs()) {
+    bool enemy = false;
+    for (const std::string& path : tower().cheeseEnemiesPrefabs)
+      enemy |= d.name() == path.substr(path.rfind('/') + 1) + "(Clone)";
+    EXPECT_TRUE(enemy) << d.name();
+  }
+}
+
+TEST_F(SpawnerTest, TheDragTurnsTheTowerOnlyWhilePlaying) {
+  tower().angleModifier = 0.5f;
+  Game_Controller::gameState = Game_Controller::GameState::GAME;
+  pointer(InputEvent::Kind::PointerDown, 100);
+  frames(1);
+  EXPECT_NEAR(yaw(object("Tower")), 0.0f, 1e-3f);
+  pointer(InputEvent::Kind::PointerMove, 110);  // 10 px to the right: -5 degrees
+  frames(1);
+  EXPECT_NEAR(yaw(object("Tower")), 355.0f, 1e-3f);
+  pointer(InputEvent::Kind::PointerUp, 110);
+  frames(1);
+  // A press and a release in one frame turn nothing.
+  pointer(InputEvent::Kind::PointerDown, 300);
+  pointer(InputEvent::Kind::PointerUp, 300);
+  frames(1);
+  EXPECT_NEAR(yaw(object("Tower")), 355.0f, 1e-3f);
+  // Outside the game nothing turns.
+  for (auto state : {Game_Controller::GameState::MENU, Game_Controller::GameState::PAUSE,
+                     Game_Controller::GameState::GAMEOVER, Game_Controller::GameState::SHOP}) {
+    Game_Controller::gameState = state;
+    pointer(InputEvent::Kind::PointerDown, 300);
+    frames(1);
+    pointer(InputEvent::Kind::PointerMove, 400);
+    frames(1);
+    pointer(InputEvent::Kind::PointerUp, 400);
+    frames(1);
+    EXPECT_NEAR(yaw(object("Tower")), 355.0f, 1e-3f);
+  }
+}
+
+TEST_F(SpawnerTest, EachResetRequestIsClearedByItsOwnerAndTheBallKeepsItsSpeed) {
+  frames(60);
+  GameObject camera = object("Main Camera");
+  const glm::vec3 cameraStart = camera.getComponent<Camera_Behavior>()->initialPos;
+  const glm::vec3 ballStart = ball().getComponent<Player_Controller>()->initialPosition;
+  ball().setPosition({ballStart.x, -3.0f, ballStart.z});
+  frames(1);
+  EXPECT_LT(camera.position().y, cameraStart.y);  // it followed the ball down
+  ball().getComponent<Rigidbody>()->setVelocity({0, -2, 0});
+  Player_Controller::resetTrigger = Camera_Behavior::resetCamera = Cheese_Spawner::resetTrigger = true;
+  engine.world().runUpdate();  // the per-frame pass alone: no physics step between
+  EXPECT_FALSE(Player_Controller::resetTrigger);
+  EXPECT_FALSE(Camera_Behavior::resetCamera);
+  EXPECT_FALSE(Cheese_Spawner::resetTrigger);
+  EXPECT_EQ(ball().position(), ballStart);
+  EXPECT_EQ(ball().getComponent<Rigidbody>()->velocity(), glm::vec3(0, -2, 0));
+  EXPECT_EQ(camera.position(), cameraStart);
+}
+
+TEST_F(SpawnerTest, ARequestWhoseOwnerIsAbsentStaysSet) {
+  ASSERT_TRUE(engine.loadScene("Mainmenu"));
+  Player_Controller::resetTrigger = Camera_Behavior::resetCamera = Cheese_Spawner::resetTrigger = true;
+  frames(2);
+  EXPECT_TRUE(Player_Controller::resetTrigger && Camera_Behavior::resetCamera && Cheese_Spawner::resetTrigger);
+}
+
+}  // namespace
+}  // namespace tower_test
