@@ -23,9 +23,17 @@ struct BackKeyStep {
 };
 
 constexpr BackKeyStep kSteps[] = {
+    // 3. The tower after a game over (replay showing): back to the tower's menu.
+    {3, "Main", [](const Service& s) { return showing(s.B_Replay); },
+     [](Service& s) {
+       if (GameObject controller = s.game_Controller.gameObject()) controller.sendMessage("SetMenuFromPause");
+     }},
     // 5. The hop game's end panel showing: the hop game starts again.
     {5, "game3", [](const Service& s) { return showing(s.PanelEnd); },
      [](Service& s) { s.engine().scenes().load("game3"); }},
+    // 7. The tower's menu (its back button showing): to the hub.
+    {7, "Main", [](const Service& s) { return showing(s.backbtn); },
+     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
     {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
