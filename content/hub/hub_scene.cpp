@@ -1,25 +1,28 @@
-// "Mainmenu": the hub. Everything the hub shows is built here, in one place,
-// so the pictures can be added to these objects when drawing lands.
+// "Mainmenu": the hub. Everything the hub shows is built here, in one place;
+// the card pictures are drawn in card_pictures.cpp.
 //
 //   Main Camera                      Service, plumioMainmenu
 //   Canvas
-//     MainMenuBackground
-//       Title                        "BallGames"
-//       CoinIcon, CoinShowText       the hub's coins
+//     MainMenuBackground             the sky: gradient bands and soft balls
+//       TitleCn, TitleRibbon, Title  "球球合集" over "BallGames"
+//       CoinBar, CoinIcon, CoinShowText   the hub's coins
 //       Buttongarther                the five game cards
 //         BallPass, BallDownword, BallSplash (with Game4Lock over it),
 //         BallFight, BallPlumio      each with a Picture and a Label
 //       OnMoreGameBtn                opens the more-games panel
 //       MoreGameBtn                  the more-games panel, hidden at start
-//         PanelTitle, the five games again, OpenMoreGame, BackOneMainmenu
+//         PanelCard, PanelTitle, the five games again, OpenMoreGame, BackOneMainmenu
 //
-// A button is named after the operation it calls. Positions are pixels of the
-// 720 x 1280 reference screen, local to the parent, origin bottom left for the
-// canvas' children.
+// A button is named after the operation it calls. Positions are the centres of
+// rects in pixels of the 720 x 1280 reference screen, from the parent's
+// lower-left corner; every rect's pivot is its centre, so the buttons' pulses
+// scale around it.
 #include <array>
 #include <string_view>
 
+#include "content/hub/card_pictures.h"
 #include "content/hub/hub_content.h"
+#include "content/hub/hub_ui.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/button_effect.h"
@@ -30,43 +33,144 @@ namespace bg {
 
 namespace {
 
+using hub::paint;
+using hub::placeAt;
+using hub::shape;
+using hub::text;
+
 struct GameCard {
   std::string_view operation;  // the hub's launch handler, and the card's name
   std::string_view label;      // shown to the player
-  glm::vec3 position;          // on the hub's grid
+  glm::vec2 position;          // the card's centre on the hub
+  Color color;                 // the card's panel, and its row in the more-games panel
+  hub::PictureMaker picture;
 };
 
 // Two columns, the fifth card centred below.
+constexpr glm::vec2 kCardSize{312, 240};
 constexpr std::array<GameCard, 5> kCards{{
-    {"BallPass", "Hop", {200, 860, 0}},
-    {"BallDownword", "Tower", {520, 860, 0}},
-    {"BallSplash", "Splash", {200, 560, 0}},
-    {"BallFight", "Road Ball", {520, 560, 0}},
-    {"BallPlumio", "Tilt Maze", {360, 260, 0}},
+    {"BallPass", "Hop", {188, 845}, rgba255(255, 112, 87), hub::drawHopPicture},
+    {"BallDownword", "Tower", {532, 845}, rgba255(66, 133, 244), hub::drawTowerPicture},
+    {"BallSplash", "Splash", {188, 585}, rgba255(0, 172, 193), hub::drawSplashPicture},
+    {"BallFight", "Road Ball", {532, 585}, rgba255(67, 160, 71), hub::drawRoadBallPicture},
+    {"BallPlumio", "Tilt Maze", {360, 325}, rgba255(142, 84, 214), hub::drawTiltMazePicture},
 }};
 
-GameObject label(World& w, GameObject parent, std::string_view name, std::string_view text, glm::vec3 at) {
-  GameObject o = w.create(std::string(name), parent);
-  o.setLocalPosition(at);
-  o.addComponent<Text>().text = std::string(text);
-  return o;
-}
+// The sky, top to bottom, and the hub's text colours.
+constexpr Color kSkyTop = rgba255(86, 190, 255);
+constexpr Color kSkyBottom = rgba255(224, 245, 255);
+constexpr int kSkyBands = 20;
+constexpr Color kInk = rgba255(40, 56, 100);
+constexpr Color kWhite = rgba255(255, 255, 255);
 
-GameObject button(World& w, GameObject parent, GameObject target, std::string_view operation, glm::vec3 at,
-                  std::string_view tag) {
+// Soft balls floating in the sky behind everything.
+struct Bubble {
+  glm::vec2 at;
+  float diameter;
+  Color color;
+};
+constexpr std::array<Bubble, 7> kBubbles{{
+    {{70, 1180}, 150, rgba255(255, 255, 255, 50)},
+    {{660, 1010}, 220, rgba255(255, 255, 255, 40)},
+    {{40, 700}, 120, rgba255(255, 255, 255, 45)},
+    {{690, 420}, 160, rgba255(255, 255, 255, 60)},
+    {{90, 120}, 200, rgba255(255, 255, 255, 70)},
+    {{150, 1110}, 34, rgba255(255, 202, 40, 200)},
+    {{610, 1120}, 26, rgba255(255, 112, 87, 200)},
+}};
+
+// The more-games panel: a white card over a dimmed hub, one row per game.
+constexpr glm::vec2 kPanelCenter{360, 640};
+constexpr glm::vec2 kPanelSize{620, 1040};
+constexpr glm::vec2 kRowSize{540, 108};
+constexpr float kFirstRowY = 965;
+constexpr float kRowStep = 128;
+
+GameObject button(World& w, GameObject parent, GameObject target, std::string_view operation, glm::vec2 at,
+                  glm::vec2 size, Color color, std::string_view tag) {
   GameObject b = w.create(std::string(operation), parent);
-  b.setLocalPosition(at);
+  placeAt(b, at, size);
+  paint(b, "Button", Shape::RoundedRect, color, 0.3f);  // takes the pointer; darkens while held
   b.setTag(std::string(tag));
   b.addComponent<Button>().bind(target, std::string(operation));
   b.addComponent<ButtonEffect>();
   return b;
 }
 
-GameObject card(World& w, GameObject parent, GameObject camera, const GameCard& c, glm::vec3 at) {
-  GameObject b = button(w, parent, camera, c.operation, at, ButtonEffect::kSlowTag);
-  w.create("Picture", b);  // the game drawn in code
-  label(w, b, "Label", c.label, {0, -110, 0});
+void sky(World& w, GameObject background) {
+  GameObject sky = w.create("Sky", background);
+  sky.addComponent<RectTransform>().stretch();
+  const float band = 1280.0f / kSkyBands;
+  for (int i = 0; i < kSkyBands; ++i) {
+    float t = (float(i) + 0.5f) / kSkyBands;  // 0 at the top
+    // One pixel of overlap hides the seams between bands.
+    shape(w, sky, "Band", Shape::Rect, {360, 1280 - band * (float(i) + 0.5f)}, {720, band + 1},
+          kSkyTop + (kSkyBottom - kSkyTop) * t);
+  }
+  for (const Bubble& b : kBubbles) shape(w, sky, "Bubble", Shape::Circle, b.at, glm::vec2(b.diameter), b.color);
+}
+
+void title(World& w, GameObject background) {
+  text(w, background, "TitleCn", "球球合集", {360, 1130}, {640, 120}, 104, kWhite, true);
+  shape(w, background, "TitleRibbon", Shape::RoundedRect, {360, 1036}, {300, 62}, kWhite)
+      .getComponent<Image>()->sprite.radius = 1.0f;
+  text(w, background, "Title", "BallGames", {360, 1036}, {300, 62}, 44, rgba255(30, 136, 229));
+}
+
+Ref<Text> coins(World& w, GameObject background) {
+  shape(w, background, "CoinBar", Shape::RoundedRect, {596, 1234}, {216, 64}, rgba255(255, 255, 255, 235))
+      .getComponent<Image>()->sprite.radius = 1.0f;
+  shape(w, background, "CoinIcon", Shape::Coin, {522, 1234}, {52, 52}, rgba255(255, 179, 0));
+  return text(w, background, "CoinShowText", "0", {624, 1234}, {130, 60}, 40, kInk, false, TextAnchor::MiddleLeft)
+      .getComponent<Text>();
+}
+
+GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c) {
+  GameObject b = button(w, group, camera, c.operation, c.position, kCardSize, c.color, ButtonEffect::kSlowTag);
+  b.getComponent<Image>()->sprite.radius = 0.22f;
+  // A light window behind the picture; see-through, so a held card darkens all over.
+  GameObject picture = shape(w, b, "Picture", Shape::RoundedRect, {156, 140}, hub::kPictureSize,
+                             rgba255(255, 255, 255, 80));
+  picture.getComponent<Image>()->sprite.radius = 0.2f;
+  c.picture(w, picture);
+  text(w, b, "Label", c.label, {156, 30}, {296, 48}, 38, kWhite, true);
   return b;
+}
+
+// Over the splash card while its game is locked: the card dimmed, a padlock on a gold badge.
+GameObject splashLock(World& w, GameObject card) {
+  GameObject lock = w.create("Game4Lock", card);
+  lock.addComponent<RectTransform>().stretch();
+  paint(lock, "Game4Lock", Shape::RoundedRect, rgba255(30, 36, 60, 90), 0.22f).raycastTarget = false;
+  shape(w, lock, "LockBadge", Shape::Circle, {156, 140}, {112, 112}, rgba255(255, 193, 7));
+  shape(w, lock, "Padlock", Shape::Lock, {156, 144}, {76, 76}, kWhite);
+  return lock;
+}
+
+GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
+  GameObject panel = w.create("MoreGameBtn", background);
+  panel.addComponent<RectTransform>().stretch();
+  // The dimmed hub behind the card takes the pointer, so nothing under it is pressed.
+  paint(panel, "Dim", Shape::Rect, rgba255(20, 28, 56, 150));
+  shape(w, panel, "PanelCard", Shape::RoundedRect, kPanelCenter, kPanelSize, kWhite)
+      .getComponent<Image>()->sprite.radius = 0.1f;
+  text(w, panel, "PanelTitle", "More Games", {360, 1090}, {560, 80}, 56, kInk);
+  for (std::size_t i = 0; i < kCards.size(); ++i) {
+    const GameCard& c = kCards[i];
+    glm::vec2 at{360, kFirstRowY - kRowStep * float(i)};
+    GameObject row = button(w, panel, camera, c.operation, at, kRowSize, c.color, "Untagged");
+    shape(w, row, "Thumb", Shape::Circle, {62, 54}, {76, 76}, rgba255(255, 255, 255, 90));
+    shape(w, row, "ThumbBall", Shape::Circle, {62, 54}, {40, 40}, kWhite);
+    text(w, row, "Label", c.label, {270, 54}, {300, 60}, 42, kWhite, true);
+    shape(w, row, "Play", Shape::Triangle, {490, 54}, {40, 40}, rgba255(255, 255, 255, 220));
+  }
+  GameObject online = button(w, panel, camera, "OpenMoreGame", {360, 305}, {540, 88}, rgba255(227, 242, 253),
+                             "Untagged");
+  text(w, online, "Label", "More games online", {270, 44}, {520, 60}, 38, rgba255(30, 136, 229));
+  GameObject close = button(w, panel, camera, "BackOneMainmenu", {360, 190}, {300, 84}, rgba255(239, 83, 80),
+                            ButtonEffect::kSingleTag);
+  text(w, close, "Label", "Close", {150, 42}, {280, 60}, 42, kWhite, true);
+  return panel;
 }
 
 }  // namespace
@@ -78,34 +182,30 @@ void buildMainmenu(World& w) {
   auto& hub = camera.addComponent<plumioMainmenu>();
 
   GameObject canvas = w.create("Canvas");
+  canvas.addComponent<Canvas>();
   GameObject background = w.create("MainMenuBackground", canvas);
-  label(w, background, "Title", "BallGames", {360, 1150, 0});
-  w.create("CoinIcon", background).setLocalPosition({520, 1040, 0});
-  hub.CoinShowText = label(w, background, "CoinShowText", "0", {600, 1040, 0}).getComponent<Text>();
+  background.addComponent<RectTransform>().stretch();
+  sky(w, background);
+  title(w, background);
+  hub.CoinShowText = coins(w, background);
 
   GameObject group = w.create("Buttongarther", background);
+  group.addComponent<RectTransform>().stretch();
   for (const GameCard& c : kCards) {
-    GameObject b = card(w, group, camera, c, c.position);
+    GameObject b = card(w, group, camera, c);
     if (c.operation == "BallSplash") {
-      hub.Game4Lock = w.create("Game4Lock", b);  // drawn over the card while the game is locked
+      hub.Game4Lock = splashLock(w, b);  // shown by the hub while the game is locked
       hub.Game4Lock.setActive(false);
     }
   }
   hub.Buttongarther = group;
-  GameObject more = button(w, background, camera, "OnMoreGameBtn", {360, 90, 0}, ButtonEffect::kSingleTag);
-  label(w, more, "Label", "More Games", {0, 0, 0});
 
-  GameObject panel = w.create("MoreGameBtn", background);
-  label(w, panel, "PanelTitle", "More Games", {360, 1150, 0});
-  for (std::size_t i = 0; i < kCards.size(); ++i) {
-    glm::vec3 row{360, 1000 - 150 * float(i), 0};
-    GameObject entry = button(w, panel, camera, kCards[i].operation, row, "Untagged");
-    label(w, entry, "Label", kCards[i].label, {0, 0, 0});
-  }
-  GameObject online = button(w, panel, camera, "OpenMoreGame", {360, 200, 0}, "Untagged");
-  label(w, online, "Label", "More games online", {0, 0, 0});
-  GameObject close = button(w, panel, camera, "BackOneMainmenu", {360, 90, 0}, ButtonEffect::kSingleTag);
-  label(w, close, "Label", "Close", {0, 0, 0});
+  GameObject more = button(w, background, camera, "OnMoreGameBtn", {360, 110}, {420, 92}, rgba255(255, 152, 0),
+                           ButtonEffect::kSingleTag);
+  more.getComponent<Image>()->sprite.radius = 1.0f;
+  text(w, more, "Label", "More Games", {210, 46}, {400, 64}, 44, kWhite, true);
+
+  GameObject panel = moreGamesPanel(w, background, camera);
   panel.setActive(false);
   hub.MoreGameBtn = panel;
 }
