@@ -116,14 +116,18 @@ std::array<TowerBot::Under, TowerBot::kSamples> TowerBot::scan(GameObject disc) 
 
 float TowerBot::chooseTurn(const std::array<Under, kSamples>& ring) const {
   auto at = [&](int i) { return ring[std::size_t(((i % kSamples) + kSamples) % kSamples)]; };
-  auto gapAt = [&](int i) { return at(i - 1) == Under::Gap && at(i) == Under::Gap && at(i + 1) == Under::Gap; };
+  // The ball covers about 11 degrees either side of its place: two samples.
+  auto gapAt = [&](int i) {
+    for (int d = -2; d <= 2; ++d)
+      if (at(i + d) != Under::Gap) return false;
+    return true;
+  };
   auto safeAt = [&](int i) {
     for (int d = -2; d <= 2; ++d)
       if (at(i + d) == Under::Enemy) return false;
     return true;
   };
   const bool perfect = Player_Controller::cheeseCombo >= Player_Controller::kPerfectCombo;
-  if (at(0) == Under::Gap && (at(-1) == Under::Gap || at(1) == Under::Gap)) return 0.0f;
   // The nearest gap, either way; else the nearest safe place to land.
   for (int d = 0; d <= kSamples / 2; ++d)
     for (int s : {d, -d})
