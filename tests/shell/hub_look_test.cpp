@@ -1,0 +1,164 @@
+// The hub as a player sees it: screenshots of "Mainmenu" under an X server,
+// with colours checked at chosen points of the 720 x 1280 reference layout.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/backends.h"
+#include "content/hub/hub_content.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "platform/window.h"
+#include "platform/world.h"
+
+namespace bg {
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // A point of the reference layout (x from the left, y from the bottom).
+  glm::vec3 atReference(glm::vec2 ref) const {
+    float s = float(width) / 720.0f;
+    int x = int(ref.x * s), y = int(ref.y * s);
+    std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
+    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+  }
+};
+
+Picture load(const std::string& path) {
+  Picture p;
+  int n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3);
+  if (data) {
+    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
+    stbi_image_free(data);
+  }
+  return p;
+}
+
+glm::vec3 rgb255(int r, int g, int b) { return glm::vec3(float(r), float(g), float(b)) / 255.0f; }
+
+struct Expected {
+  const char* what;
+  glm::vec2 at;  // reference pixels
+  glm::vec3 color;
+};
+
+void expectColors(const Picture& p, const std::vector<Expected>& points, const std::string& shot) {
+  for (const Expected& e : points) {
+    glm::vec3 got = p.atReference(e.at);
+    float off = glm::length(got - e.color);
+    EXPECT_LT(off, 0.08f) << e.what << " in " << shot << ": got " << got.x * 255 << ", " << got.y * 255 << ", "
+                          << got.z * 255;
+  }
+}
+
+// Points of the hub with the game cards showing. Each card is checked in its
+// label band, left of the label, where the breathing pulse keeps the panel.
+const std::vector<Expected> kHubPoints{
+    {"sky at the top", {300, 1270}, rgb255(90, 191, 255)},
+    {"sky at the bottom", {360, 20}, rgb255(221, 244, 255)},
+    {"title ribbon", {240, 1036}, rgb255(255, 255, 255)},
+    {"coin icon's rim", {522 - 22, 1234}, rgb255(255, 179, 0)},
+    {"hop card", {188 - 136, 845 - 104}, rgb255(255, 112, 87)},
+    {"tower card", {532 - 136, 845 - 104}, rgb255(66, 133, 244)},
+    {"road ball card", {532 - 136, 585 - 104}, rgb255(67, 160, 71)},
+    {"tilt maze card", {360 - 136, 325 - 104}, rgb255(142, 84, 214)},
+    {"more-games button", {200, 110}, rgb255(255, 152, 0)},
+};
+
+// On the splash card, inside the lock's gold badge but beside the padlock.
+constexpr glm::vec2 kSplashBadge{188 + 45, 585 + 20};
+
+class HubLook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    dir_ = std::filesystem::temp_directory_path() / ("bg_hub_look_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    // The window remembers its placement: in a directory of this run, never the user's.
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!std::getenv("BG_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
+  }
+
+  // A screenshot of the hub after a few frames, with the host's rating switch
+  // as given; `eachFrame` drives the run.
+  Picture shoot(const std::string& name, int width, int height, int rating,
+                std::function<void(Engine&)> eachFrame = {}) {
+    Engine engine;
+    registerHub(engine);
+    BackendOptions backends(false);
+    backends.hostRating = rating;
+    installBackends(engine, backends);
+    EXPECT_TRUE(engine.loadScene("Mainmenu"));
+    WindowOptions o;
+    o.width = width;
+    o.height = height;
+    o.screenshot = (dir_ / name).string();
+    o.frames = 10;
+    o.eachFrame = std::move(eachFrame);
+    EXPECT_EQ(runWindowed(engine, o), 0);
+    return load(o.screenshot);
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(HubLook, CardsTitleCoinsAndSkyAtTheirPlacesAtPhoneSizes) {
+  for (glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(1080, 1920)}) {
+    std::string name = "hub" + std::to_string(size.x) + ".png";
+    Picture p = shoot(name, size.x, size.y, 0);
+    ASSERT_EQ(p.width, size.x);
+    ASSERT_EQ(p.height, size.y);
+    expectColors(p, kHubPoints, name);
+    // The splash game is open: its picture window shows, no lock badge.
+    expectColors(p, {{"splash picture without the lock", kSplashBadge, rgb255(80, 198, 212)}}, name);
+  }
+}
+
+TEST_F(HubLook, AnyWindowKeepsThePortraitLayout) {
+  // A square window: the picture is the tallest 9:16 rect in it, the layout scaled as a whole.
+  Picture p = shoot("square.png", 1000, 1000, 0);
+  ASSERT_EQ(p.height, 1000);
+  EXPECT_EQ(p.width, int(std::lround(1000.0 * 9.0 / 16.0)));
+  expectColors(p, kHubPoints, "square.png");
+}
+
+TEST_F(HubLook, SplashLockCoversTheSplashCardWhileLocked) {
+  Picture p = shoot("locked.png", 720, 1280, 1);
+  expectColors(p,
+               {{"the lock's gold badge", kSplashBadge, rgb255(255, 193, 7)},
+                {"the padlock's body beside its keyhole", {188 + 14, 585 + 12}, rgb255(255, 255, 255)}},
+               "locked.png");
+  // The other cards stay as they are.
+  expectColors(p, kHubPoints, "locked.png");
+}
+
+TEST_F(HubLook, MoreGamesPanelIsAWhiteCardOverTheDimmedHub) {
+  Picture p = shoot("panel.png", 720, 1280, 0, [](Engine& e) {
+    if (e.frameCount() != 2) return;
+    for (GameObject o : e.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
+  });
+  expectColors(p,
+               {{"the panel card", {80, 1100}, rgb255(255, 255, 255)},
+                {"the hop row", {220, 965 - 34}, rgb255(255, 112, 87)},
+                {"the tilt maze row", {220, 965 - 4 * 128 - 34}, rgb255(142, 84, 214)},
+                {"the close button", {250, 190}, rgb255(239, 83, 80)},
+                // The sky beside the card, under the panel's dim.
+                {"the dimmed sky", {20, 560}, rgb255(80, 108, 138)}},
+               "panel.png");
+}
+
+}  // namespace
+}  // namespace bg
