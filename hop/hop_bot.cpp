@@ -1,5 +1,7 @@
 #include "hop/hop_bot.h"
 
+#include <cmath>
+
 #include "hop/circle.h"
 #include "hop/game_manager.h"
 #include "hop/looper.h"
@@ -25,7 +27,35 @@ GameObject nextCircle(const Looper& looper, float ballX) {
   return best;
 }
 
+// Where a ball at `y` moving up at `vy` comes down through the height `plane`,
+// in seconds from now (it may be below the plane already: then 0).
+float secondsToFallThrough(float y, float vy, float g, float plane) {
+  const float d = vy * vy + 2.0f * g * (y - plane);
+  if (d < 0.0f || y < plane) return 0.0f;
+  return (vy + std::sqrt(d)) / g;
+}
+
 }  // namespace
+
+bool HopBot::wantsHop(glm::vec2 ball, glm::vec2 velocity, const MovePlayer& player, float g,
+                      const GameObject& circle) const {
+  if (player.tapCount == 0) return true;
+  // A hop replaces the velocity: hopping while the ball still rises only lifts it higher.
+  if (velocity.y > 0.0f) return false;
+  if (!circle) return ball.y < 0.5f;
+  const glm::vec2 c{circle.position().x, circle.position().y};
+  const float dx = c.x - ball.x;
+  // Far from the circle: cruise a little above its height.
+  if (dx > 2.2f) return ball.y < c.y + 0.3f;
+  // Under the circle's height before it: climb.
+  if (ball.y < c.y) return true;
+  // Above it: come down through it. Hop only when this fall would land before
+  // the circle and a hop from here lands in it.
+  const float noHop = ball.x + player.velocityX * secondsToFallThrough(ball.y, velocity.y, g, c.y);
+  if (noHop >= c.x - aim) return false;
+  const float withHop = ball.x + player.velocityX * secondsToFallThrough(ball.y, player.velocityY, g, c.y);
+  return withHop <= c.x + aim;
+}
 
 void HopBot::update() {
   if (!engine().botPlays()) return;
@@ -38,21 +68,12 @@ void HopBot::update() {
   if (!player || !body || !looper) return;
 
   const glm::vec3 ball = gm->Player.position();
-  float targetY = 0.6f;
-  if (GameObject circle = nextCircle(*looper, ball.x)) {
-    const float dx = circle.position().x - ball.x;
-    targetY = circle.position().y + lead;
-    // Right over the circle: let the ball drop through it.
-    if (dx < 0.45f) targetY = circle.position().y - 0.9f;
-  }
-  const bool waiting = player->tapCount == 0;
-  const bool falling = body->velocity().y <= 0.0f;
-  if (waiting || (falling && ball.y < targetY)) {
-    Input& input = engine().input();
-    input.queue({InputEvent::Kind::KeyDown, 0, {}, Key::Space});
-    input.queue({InputEvent::Kind::KeyUp, 0, {}, Key::Space});
-    cooldown_ = framesBetweenTaps;
-  }
+  const float g = -Physics2d::gravity(engine()).y * body->gravityScale();
+  if (!wantsHop({ball.x, ball.y}, body->velocity(), *player, g, nextCircle(*looper, ball.x))) return;
+  Input& input = engine().input();
+  input.queue({InputEvent::Kind::KeyDown, 0, {}, Key::Space});
+  input.queue({InputEvent::Kind::KeyUp, 0, {}, Key::Space});
+  cooldown_ = framesBetweenTaps;
 }
 
 }  // namespace bg
