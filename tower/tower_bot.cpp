@@ -116,9 +116,10 @@ std::array<TowerBot::Under, TowerBot::kSamples> TowerBot::scan(GameObject disc) 
 
 float TowerBot::chooseTurn(const std::array<Under, kSamples>& ring) const {
   auto at = [&](int i) { return ring[std::size_t(((i % kSamples) + kSamples) % kSamples)]; };
-  // The ball covers about 11 degrees either side of its place: two samples.
+  // Near the pole the ball covers about 13 degrees either side of its place:
+  // three samples.
   auto gapAt = [&](int i) {
-    for (int d = -2; d <= 2; ++d)
+    for (int d = -3; d <= 3; ++d)
       if (at(i + d) != Under::Gap) return false;
     return true;
   };

@@ -4,6 +4,8 @@
 //   c  a safe part ("Cheese")
 //   e  a deadly part ("Enemy")
 //   d  a safe part with a diamond hovering above it
+// Gaps are at least two sectors wide: the ball only moves up and down, and a
+// narrower gap would hardly let it through.
 // A part sits in a holder turned to its sector ("Part3" / "Cheese"), so the
 // disc's direct children with a child are its parts and the diamonds, childless,
 // are not.
@@ -34,14 +36,14 @@ struct DiscKind {
 
 constexpr DiscKind kOrdinary[] = {
     {"Tower/Cheese/Open", "..cccccccccc"},     {"Tower/Cheese/Wide", "...ccccccccc"},
-    {"Tower/Cheese/TwoGaps", ".ccccc.ccccc"},  {"Tower/Cheese/OneEnemy", "..cccccecccc"},
+    {"Tower/Cheese/TwoGaps", "..cccc..cccc"},  {"Tower/Cheese/OneEnemy", "..cccccecccc"},
     {"Tower/Cheese/Diamond", "..ccdccccccc"},  {"Tower/Cheese/Pair", "..ccccceeccc"},
     {"Tower/Cheese/Guarded", "..eccccdccce"},
 };
 constexpr DiscKind kEnemies[] = {
     {"Tower/Enemy/Half", "..cceeccccee"},
     {"Tower/Enemy/Wall", "..ccceeecccc"},
-    {"Tower/Enemy/Split", ".ccecc.ccecd"},
+    {"Tower/Enemy/Split", "..cecc..cecd"},
 };
 
 constexpr float kForceMagnitude = 260.0f;
@@ -85,7 +87,9 @@ GameObject buildDisc(World& w, const DiscKind& kind, const art::SectorMesh& sect
     auto& r = part.addComponent<MeshRenderer>();
     r.mesh = sector.mesh;
     r.material = deadly ? enemy : cheese;
-    part.addComponent<MeshCollider>().setMesh(sector.collider);
+    auto& collider = part.addComponent<MeshCollider>();
+    collider.setMesh(sector.collider);
+    collider.setFriction(0.0f);  // a ball grazing a gap's wall slides past it, never sticks
     if (letter == 'd') diamond(w, disc, i, gem);
   }
   return disc;
