@@ -16,7 +16,7 @@
 //               backbtn, VideoBtn, CommentBtn, RateGame, OpenFacebookLink
 //     [GAME]    ScoreText, coins, SetPause
 //     [PAUSE]   PauseBestText, SetGameFromPause, SetMenuFromPause, CloseBtn
-//     [GAMEOVER] GameoverText, BestScoreText1, B_Replay
+//     [GAMEOVER] Card (GameoverText, BestScoreText1), B_Replay
 //     [SHOP]    never shown (the shop screen is shopPrefab)
 //     shopPrefab  CoinsShop, Characters (Shop_Manager), ShopVideoBtn, SetMenuFromShop
 //     fadeImage   the shop's fade, clear at start
@@ -278,7 +278,8 @@ void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {
   gc.GameoverText = ui::label(w, card, "GameoverText", "0", {0.5f, 1.0f}, {0, -200}, {400, 130}, 110, art::kBall);
   ui::label(w, card, "BestLabel", "Best", {0.5f, 1.0f}, {0, -300}, {300, 50}, 32, art::kInk);
   gc.BestScoreText1 = ui::label(w, card, "BestScoreText1", "0", {0.5f, 1.0f}, {0, -355}, {300, 70}, 56, art::kInk);
-  GameObject replay = ui::button(w, card, "B_Replay", c, "SetagainGame", {0.5f, 0.0f}, {0, 80}, {380, 100},
+  // A direct child of the panel: the bridge looks for it there (the back key).
+  GameObject replay = ui::button(w, o, "B_Replay", c, "SetagainGame", {0.5f, 0.5f}, {0, -110}, {380, 100},
                                  art::kAccent, "Replay");
   gc.B_Replay = replay;
   gc.SHOP = ui::panel(w, canvas, "[SHOP]");

@@ -60,7 +60,7 @@ TEST_F(ControllerTest, TwoGameOverRequestsGiveOneGameOverAndTheBallStopsBouncing
   EXPECT_EQ(AdManager::gameoverCounter, 0);  // its interval is 1
   EXPECT_EQ(engine.store().getInt("BESTSCORE"), 12);
   EXPECT_EQ(engine.store().getInt("COINS"), 3);
-  EXPECT_TRUE(object("Game Controller _ Canvas/[GAMEOVER]/Card/B_Replay").activeSelf());
+  EXPECT_TRUE(object("Game Controller _ Canvas/[GAMEOVER]/B_Replay").activeSelf());
   // Play does nothing on the game-over screen.
   controller().SetGame();
   EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
