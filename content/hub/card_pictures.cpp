@@ -49,9 +49,9 @@ void arc(World& w, GameObject parent, glm::vec2 at, float diameter, float from, 
 }  // namespace
 
 void drawHopPicture(World& w, GameObject p) {
-  // Two coloured lines above, the four-coloured circle, the ball hopping up through it.
-  shape(w, p, "Line", Shape::Line, {78, 150}, {124, 12}, kWhite);
-  shape(w, p, "Line", Shape::Line, {202, 150}, {124, 12}, kYellow);
+  // Two coloured lines above with a gap, the four-coloured circle, the ball hopping up through both.
+  shape(w, p, "Line", Shape::Line, {72, 150}, {112, 12}, kWhite);
+  shape(w, p, "Line", Shape::Line, {208, 150}, {112, 12}, kYellow);
   const std::array<Color, 4> parts{kYellow, kWhite, kNavy, kTeal};
   for (int i = 0; i < 4; ++i) arc(w, p, {140, 84}, 104, 90.0f * float(i), 90.0f * float(i + 1), 0.24f, parts[size_t(i)]);
   trail(w, p, {{140, 14}, {140, 30}, {140, 48}});

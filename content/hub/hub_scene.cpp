@@ -48,6 +48,7 @@ struct GameCard {
 
 // Two columns, the fifth card centred below.
 constexpr glm::vec2 kCardSize{312, 240};
+constexpr glm::vec2 kPictureCenter{156, 140};  // on the card, above its name
 constexpr std::array<GameCard, 5> kCards{{
     {"BallPass", "Hop", {188, 845}, rgba255(255, 112, 87), hub::drawHopPicture},
     {"BallDownword", "Tower", {532, 845}, rgba255(66, 133, 244), hub::drawTowerPicture},
@@ -80,11 +81,12 @@ constexpr std::array<Bubble, 7> kBubbles{{
 }};
 
 // The more-games panel: a white card over a dimmed hub, one row per game.
-constexpr glm::vec2 kPanelCenter{360, 640};
-constexpr glm::vec2 kPanelSize{620, 1040};
-constexpr glm::vec2 kRowSize{540, 108};
-constexpr float kFirstRowY = 965;
-constexpr float kRowStep = 128;
+constexpr glm::vec2 kPanelCenter{360, 620};
+constexpr glm::vec2 kPanelSize{620, 1160};
+constexpr glm::vec2 kRowSize{540, 112};
+constexpr float kFirstRowY = 990;
+constexpr float kRowStep = 135;
+constexpr float kThumbScale = 0.36f;  // the card's picture, small, at the row's left
 
 GameObject button(World& w, GameObject parent, GameObject target, std::string_view operation, glm::vec2 at,
                   glm::vec2 size, Color color, std::string_view tag) {
@@ -125,25 +127,29 @@ Ref<Text> coins(World& w, GameObject background) {
       .getComponent<Text>();
 }
 
+// A light window for a game's picture; see-through, so a held button darkens all over.
+GameObject pictureWindow(World& w, GameObject parent, std::string_view name, glm::vec2 at) {
+  GameObject window = shape(w, parent, name, Shape::RoundedRect, at, hub::kPictureSize, rgba255(255, 255, 255, 80));
+  window.getComponent<Image>()->sprite.radius = 0.2f;
+  return window;
+}
+
 GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c) {
   GameObject b = button(w, group, camera, c.operation, c.position, kCardSize, c.color, ButtonEffect::kSlowTag);
   b.getComponent<Image>()->sprite.radius = 0.22f;
-  // A light window behind the picture; see-through, so a held card darkens all over.
-  GameObject picture = shape(w, b, "Picture", Shape::RoundedRect, {156, 140}, hub::kPictureSize,
-                             rgba255(255, 255, 255, 80));
-  picture.getComponent<Image>()->sprite.radius = 0.2f;
-  c.picture(w, picture);
+  c.picture(w, pictureWindow(w, b, "Picture", kPictureCenter));
   text(w, b, "Label", c.label, {156, 30}, {296, 48}, 38, kWhite, true);
   return b;
 }
 
-// Over the splash card while its game is locked: the card dimmed, a padlock on a gold badge.
+// Over the splash card's picture while its game is locked: the picture dimmed, a
+// padlock on a gold badge; the card's name stays readable below.
 GameObject splashLock(World& w, GameObject card) {
-  GameObject lock = w.create("Game4Lock", card);
-  lock.addComponent<RectTransform>().stretch();
-  paint(lock, "Game4Lock", Shape::RoundedRect, rgba255(30, 36, 60, 90), 0.22f).raycastTarget = false;
-  shape(w, lock, "LockBadge", Shape::Circle, {156, 140}, {112, 112}, rgba255(255, 193, 7));
-  shape(w, lock, "Padlock", Shape::Lock, {156, 144}, {76, 76}, kWhite);
+  GameObject lock = shape(w, card, "Game4Lock", Shape::RoundedRect, kPictureCenter, hub::kPictureSize,
+                          rgba255(30, 36, 60, 110));
+  lock.getComponent<Image>()->sprite.radius = 0.2f;
+  shape(w, lock, "LockBadge", Shape::Circle, {140, 84}, {112, 112}, rgba255(255, 193, 7));
+  shape(w, lock, "Padlock", Shape::Lock, {140, 88}, {76, 76}, kWhite);
   return lock;
 }
 
@@ -154,22 +160,23 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
   paint(panel, "Dim", Shape::Rect, rgba255(20, 28, 56, 150));
   shape(w, panel, "PanelCard", Shape::RoundedRect, kPanelCenter, kPanelSize, kWhite)
       .getComponent<Image>()->sprite.radius = 0.1f;
-  text(w, panel, "PanelTitle", "More Games", {360, 1090}, {560, 80}, 56, kInk);
+  text(w, panel, "PanelTitle", "More Games", {360, 1125}, {560, 80}, 56, kInk);
   for (std::size_t i = 0; i < kCards.size(); ++i) {
     const GameCard& c = kCards[i];
     glm::vec2 at{360, kFirstRowY - kRowStep * float(i)};
     GameObject row = button(w, panel, camera, c.operation, at, kRowSize, c.color, "Untagged");
-    shape(w, row, "Thumb", Shape::Circle, {62, 54}, {76, 76}, rgba255(255, 255, 255, 90));
-    shape(w, row, "ThumbBall", Shape::Circle, {62, 54}, {40, 40}, kWhite);
-    text(w, row, "Label", c.label, {270, 54}, {300, 60}, 42, kWhite, true);
-    shape(w, row, "Play", Shape::Triangle, {490, 54}, {40, 40}, rgba255(255, 255, 255, 220));
+    GameObject thumb = pictureWindow(w, row, "Thumb", {70, 56});
+    thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
+    c.picture(w, thumb);
+    text(w, row, "Label", c.label, {285, 56}, {300, 60}, 42, kWhite, true);
+    shape(w, row, "Play", Shape::Triangle, {494, 56}, {40, 40}, rgba255(255, 255, 255, 220));
   }
-  GameObject online = button(w, panel, camera, "OpenMoreGame", {360, 305}, {540, 88}, rgba255(227, 242, 253),
+  GameObject online = button(w, panel, camera, "OpenMoreGame", {360, 300}, {540, 92}, rgba255(227, 242, 253),
                              "Untagged");
-  text(w, online, "Label", "More games online", {270, 44}, {520, 60}, 38, rgba255(30, 136, 229));
-  GameObject close = button(w, panel, camera, "BackOneMainmenu", {360, 190}, {300, 84}, rgba255(239, 83, 80),
+  text(w, online, "Label", "More games online", {270, 46}, {520, 60}, 38, rgba255(30, 136, 229));
+  GameObject close = button(w, panel, camera, "BackOneMainmenu", {360, 150}, {300, 88}, rgba255(239, 83, 80),
                             ButtonEffect::kSingleTag);
-  text(w, close, "Label", "Close", {150, 42}, {280, 60}, 42, kWhite, true);
+  text(w, close, "Label", "Close", {150, 44}, {280, 60}, 42, kWhite, true);
   return panel;
 }
 

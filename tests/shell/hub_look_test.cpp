@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <SDL.h>
+
 #include <unistd.h>
 
 #include <cmath>
@@ -93,7 +95,8 @@ class HubLook : public ::testing::Test {
   }
 
   // A screenshot of the hub after a few frames, with the host's rating switch
-  // as given; `eachFrame` drives the run.
+  // as given; `eachFrame` drives the run. The mouse starts in the window's top
+  // left corner, over the sky, so no button is under it unless a test moves it.
   Picture shoot(const std::string& name, int width, int height, int rating,
                 std::function<void(Engine&)> eachFrame = {}) {
     Engine engine;
@@ -107,7 +110,10 @@ class HubLook : public ::testing::Test {
     o.height = height;
     o.screenshot = (dir_ / name).string();
     o.frames = 10;
-    o.eachFrame = std::move(eachFrame);
+    o.eachFrame = [then = std::move(eachFrame)](Engine& e) {
+      if (e.frameCount() == 1) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 2, 2);
+      if (then) then(e);
+    };
     EXPECT_EQ(runWindowed(engine, o), 0);
     return load(o.screenshot);
   }
@@ -145,16 +151,31 @@ TEST_F(HubLook, SplashLockCoversTheSplashCardWhileLocked) {
   expectColors(p, kHubPoints, "locked.png");
 }
 
+TEST_F(HubLook, AHoveredCardGrowsAroundItsCentre) {
+  // The pointer over the hop card: the card takes the pointer's scale (1.2) and
+  // grows past its rect on all four sides alike.
+  Picture p = shoot("hover.png", 720, 1280, 0, [](Engine& e) {
+    if (e.frameCount() == 3) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 188, 1280 - 845);
+  });
+  const glm::vec3 hop = rgb255(255, 112, 87);
+  expectColors(p,
+               {{"left of the card", {10, 845}, hop},
+                {"right of the card", {366, 845}, hop},
+                {"above the card", {188, 980}, hop},
+                {"below the card", {88, 710}, hop}},
+               "hover.png");
+}
+
 TEST_F(HubLook, MoreGamesPanelIsAWhiteCardOverTheDimmedHub) {
   Picture p = shoot("panel.png", 720, 1280, 0, [](Engine& e) {
     if (e.frameCount() != 2) return;
     for (GameObject o : e.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
   });
   expectColors(p,
-               {{"the panel card", {80, 1100}, rgb255(255, 255, 255)},
-                {"the hop row", {220, 965 - 34}, rgb255(255, 112, 87)},
-                {"the tilt maze row", {220, 965 - 4 * 128 - 34}, rgb255(142, 84, 214)},
-                {"the close button", {250, 190}, rgb255(239, 83, 80)},
+               {{"the panel card", {80, 1150}, rgb255(255, 255, 255)},
+                {"the hop row", {200, 990 - 40}, rgb255(255, 112, 87)},
+                {"the tilt maze row", {200, 990 - 4 * 135 - 40}, rgb255(142, 84, 214)},
+                {"the close button", {250, 150}, rgb255(239, 83, 80)},
                 // The sky beside the card, under the panel's dim.
                 {"the dimmed sky", {20, 560}, rgb255(80, 108, 138)}},
                "panel.png");
