@@ -89,7 +89,8 @@ GameObject buildLine(World& w, GameObject course) {
   GameObject line = w.create("Line", course);
   line.setPosition({-1.0f - kLineLength, 0.0f, 0.0f});
   for (auto [name, y] : {std::pair{"LineDown", kFloorY}, std::pair{"LineUp", kCeilingY}}) {
-    GameObject piece = spriteObject(w, line, name, makeSprite(name, Shape::RoundedRect, {kLineThickness, kLineLength}),
+    // The picture a hair longer than the collider: neighbouring segments meet without a seam.
+    GameObject piece = spriteObject(w, line, name, makeSprite(name, Shape::Rect, {kLineThickness, kLineLength + 0.04f}),
                                     Color(1.0f), {0.0f, y, 0.0f}, 3);
     piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     box(piece, {kLineThickness, kLineLength});
@@ -182,11 +183,14 @@ void cloud(World& w, GameObject piece) {
   spriteObject(w, piece, "Puff", puff, kCloud, {0.6f, -0.02f, 0.0f}, -20);
 }
 
+// The triangle icon points along x: a quarter turn stands it up as a peak.
 void mountain(World& w, GameObject piece) {
-  spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {3.2f, 2.4f}), kMountainFar, {0.0f, 0.0f, 0.0f},
-               -16);
-  spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {2.4f, 1.7f}), kMountain, {1.3f, -0.35f, 0.0f},
-               -15);
+  GameObject far = spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {2.4f, 3.2f}), kMountainFar,
+                                {0.0f, 0.0f, 0.0f}, -16);
+  far.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  GameObject near = spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {1.7f, 2.4f}), kMountain,
+                                 {1.3f, -0.35f, 0.0f}, -15);
+  near.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
 }
 
 // ---- user interface ---------------------------------------------------------
@@ -273,15 +277,15 @@ void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager&
 void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = stretched(w, canvas, "PanelEnd");
   menu.panelEnd = panel;
-  GameObject card = uiImage(w, panel, "Card", kCenter, {0, 40}, {560, 640},
+  GameObject card = uiImage(w, panel, "Card", kCenter, {0, -20}, {560, 640},
                             makeSprite("Card", Shape::RoundedRect, {560, 640}), kPanel, true);
   uiText(w, card, "Title", kTop, {0, -60}, {500, 70}, "游戏结束", 52);
-  Text& best = uiText(w, card, "bestScoreEnd", kTop, {0, -140}, {500, 60}, MenuManager::kBestScoreLabel, 40);
+  Text& best = uiText(w, card, "bestScoreEnd", kTop, {0, -135}, {500, 60}, MenuManager::kBestScoreLabel, 40);
   best.gameObject().addComponent<Animator>().controller = newBestMachine();
   menu.bestScoreEnd = best.gameObject();
-  icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, {-80, 120}, kAcorn);
-  menu.acornQtyEnd = uiText(w, card, "acornQtyEnd", kCenter, {30, 120}, {200, 56}, "0/100", 38).gameObject();
-  menu.addedAcorns = uiText(w, card, "addedAcorns", kCenter, {170, 120}, {120, 56}, "+0", 36, kGold).gameObject();
+  icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, {-80, 105}, kAcorn);
+  menu.acornQtyEnd = uiText(w, card, "acornQtyEnd", kCenter, {30, 105}, {200, 56}, "0/100", 38).gameObject();
+  menu.addedAcorns = uiText(w, card, "addedAcorns", kCenter, {170, 105}, {120, 56}, "+0", 36, kGold).gameObject();
 
   GameObject restart = uiButton(w, card, "OnReStartPlay", kCenter, {0, 0}, {150, 150}, Shape::Circle,
                                 rgba255(67, 181, 129), keeper, "OnReStartPlay");
@@ -306,8 +310,8 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
   menu.CommentBtn = uiButton(w, card, "CommentBtn", kCenter, {130, -240}, {220, 80}, Shape::RoundedRect, kButton);
   uiText(w, menu.CommentBtn, "Label", kCenter, {}, {210, 60}, "评分 +5000", 30, kInk).shadow = false;
 
-  // The new character, offered over the card.
-  menu.btnNewCharacter = uiButton(w, panel, "btnNewCharacter", kCenter, {0, 470}, {320, 110}, Shape::RoundedRect,
+  // The new character, offered under the card.
+  menu.btnNewCharacter = uiButton(w, panel, "btnNewCharacter", kCenter, {0, -440}, {320, 110}, Shape::RoundedRect,
                                   kGold, keeper, "BtnNewCharacterSelect");
   uiImage(w, menu.btnNewCharacter, "ImgNewCharacter", kCenter, {-100, 0}, {80, 80},
           makeSprite(kCharacterSprites[1].name, kCharacterSprites[1].shape), Color(1.0f));
@@ -408,10 +412,11 @@ void buildGame3(World& w) {
 
   GameObject canvas = w.create("Canvas");
   canvas.addComponent<Canvas>();
-  menu.score = uiText(w, canvas, "score", kTop, {0, -190}, {400, 140}, "0", 120).gameObject();
-  menu.imgBestScore = uiImage(w, canvas, "imgBestScore", kTop, {0, -300}, {260, 64},
-                              makeSprite("imgBestScore", Shape::RoundedRect, {260, 64}), kGold);
-  uiText(w, menu.imgBestScore, "Label", kCenter, {}, {250, 56}, "新纪录!", 38, kInk).shadow = false;
+  menu.score = uiText(w, canvas, "score", kTop, {0, -190}, {400, 140}, "0", 120, kInk).gameObject();
+  menu.score.getComponent<Text>()->shadow = false;
+  menu.imgBestScore = uiImage(w, canvas, "imgBestScore", kTop, {0, -70}, {220, 60},
+                              makeSprite("imgBestScore", Shape::RoundedRect, {220, 60}), kGold);
+  uiText(w, menu.imgBestScore, "Label", kCenter, {}, {210, 52}, "新纪录!", 36, kInk).shadow = false;
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);
