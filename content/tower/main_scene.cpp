@@ -66,8 +66,8 @@ constexpr float kDegreesPerPixel = 0.35f;
 // The ball and the camera.
 constexpr glm::vec3 kBallStart{0.0f, 1.2f, -art::kBallDistance};
 constexpr float kBounceSpeed = 5.6f;
-constexpr glm::vec3 kCameraStart{0.0f, 5.2f, -9.0f};
-constexpr float kCameraPitch = 24.0f;
+constexpr glm::vec3 kCameraStart{0.0f, 3.4f, -9.0f};
+constexpr float kCameraPitch = 22.0f;
 // The shop: pictures, colours and prices of the six characters.
 constexpr int kPrices[] = {0, 20, 40, 60, 100, 150};
 
@@ -211,7 +211,7 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc, GameObject came
   gc.MenuScoreText = ui::label(w, m, "MenuScoreText", "", {0.5f, 1.0f}, {0, -540}, {300, 50}, 34, art::kInk);
   gc.CoinsMenuText = coins(w, m, "CoinsMenuText");
 
-  GameObject play = ui::button(w, m, "SetGame", c, "SetGame", {0.5f, 0.0f}, {0, 430}, {300, 300}, art::kAccent, "");
+  GameObject play = ui::button(w, m, "SetGame", c, "SetGame", {0.5f, 0.0f}, {0, 320}, {280, 280}, art::kAccent, "");
   play.getComponent<Image>()->sprite = makeSprite("SetGame", Shape::Circle);
   play.setTag(std::string(ButtonEffect::kSlowTag));
   ui::icon(w, play, "PlayIcon", Shape::Triangle, {120, 120}, Color(1.0f), {12, 0});

@@ -25,7 +25,7 @@ std::vector<Sprite> characterSprites() {
 }
 
 std::vector<Color> characterColors() {
-  return {rgba255(255, 255, 255), rgba255(255, 213, 79), rgba255(255, 82, 82),
+  return {rgba255(236, 64, 122), rgba255(255, 213, 79), rgba255(255, 82, 82),
           rgba255(38, 198, 218),  rgba255(255, 179, 0),  rgba255(161, 136, 127)};
 }
 
