@@ -2,7 +2,13 @@
 // ball (the start order of GameManager and the player), the hand-over of
 // GameManager.instance to the next visit, the game over and EditorMode.
 #include "hop_fixture.h"
+#include "hop/audio_manager.h"
+#include "hop/characters_ctrl.h"
+#include "hop/color_ctrl.h"
+#include "hop/event_manager.h"
+#include "hop/hop_bot.h"
 #include "hop/move_camera.h"
+#include "hop/parallax.h"
 #include "platform/physics2d.h"
 
 namespace hop_test {
@@ -79,6 +85,50 @@ TEST_F(HopGame, EditorModeEndsTheGameWithoutAnyHostCall) {
   EXPECT_TRUE(game().IsGameOver);
   EXPECT_EQ(engine.host().calls().size(), before);
   Service::EditorMode = false;
+}
+
+}  // namespace
+}  // namespace hop_test
+
+namespace hop_test {
+namespace {
+
+// A bare "game3" with the components and none of their scene values: the
+// logic skips what is missing (a dead or empty handle would stop the
+// developer build).
+void buildBare(World& w) {
+  w.create("Main Camera").addComponent<Service>();
+  GameObject keeper = w.create("_ClassKeeper");
+  keeper.addComponent<GameManager>();
+  keeper.addComponent<CharactersCtrl>();
+  keeper.addComponent<Looper>();
+  keeper.addComponent<ColorCtrl>();
+  keeper.addComponent<MenuManager>();
+  keeper.addComponent<Parallax>();
+  keeper.addComponent<AudioManager>();
+  keeper.addComponent<EventManager>();
+  keeper.addComponent<HopBot>();
+  GameObject ball = w.create("Ball");
+  ball.addComponent<MovePlayer>();
+}
+
+TEST_F(HopGame, ASceneWithoutItsObjectsRunsAndEndsWithoutFault) {
+  engine.setBotPlays(true);
+  engine.scenes().add("HopBare", SceneManager::kNoIndex, buildBare);
+  ASSERT_TRUE(engine.loadScene("HopBare"));
+  run(3);
+  GameObject ball = engine.world().find("Ball");
+  MovePlayer& move = *ball.getComponent<MovePlayer>();
+  move.Movement();
+  MovePlayer::OnScoreUp.raise(3, GameObject());
+  MovePlayer::OnLoopItemps.raise();
+  move.CircleCross(2, ball);
+  move.GameOver();
+  MenuManager::instance->BtnCharacterChoose();
+  MenuManager::instance->GetWatchVideoOnlock();
+  MenuManager::instance->BtnSound();
+  run(60);
+  EXPECT_TRUE(GameManager::instance->IsGameOver);
 }
 
 }  // namespace
