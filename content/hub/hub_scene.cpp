@@ -120,10 +120,11 @@ void title(World& w, GameObject background) {
 }
 
 Ref<Text> coins(World& w, GameObject background) {
-  shape(w, background, "CoinBar", Shape::RoundedRect, {596, 1234}, {216, 64}, rgba255(255, 255, 255, 235))
+  // Wide enough for the largest count (ten digits) on one line.
+  shape(w, background, "CoinBar", Shape::RoundedRect, {574, 1234}, {264, 64}, rgba255(255, 255, 255, 235))
       .getComponent<Image>()->sprite.radius = 1.0f;
-  shape(w, background, "CoinIcon", Shape::Coin, {522, 1234}, {52, 52}, rgba255(255, 179, 0));
-  return text(w, background, "CoinShowText", "0", {624, 1234}, {130, 60}, 40, kInk, false, TextAnchor::MiddleLeft)
+  shape(w, background, "CoinIcon", Shape::Coin, {476, 1234}, {52, 52}, rgba255(255, 179, 0));
+  return text(w, background, "CoinShowText", "0", {607, 1234}, {190, 60}, 38, kInk, false, TextAnchor::MiddleLeft)
       .getComponent<Text>();
 }
 

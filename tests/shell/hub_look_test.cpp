@@ -69,7 +69,7 @@ const std::vector<Expected> kHubPoints{
     {"sky at the top", {300, 1270}, rgb255(90, 191, 255)},
     {"sky at the bottom", {360, 20}, rgb255(221, 244, 255)},
     {"title ribbon", {240, 1036}, rgb255(255, 255, 255)},
-    {"coin icon's rim", {522 - 22, 1234}, rgb255(255, 179, 0)},
+    {"coin icon's rim", {476 - 22, 1234}, rgb255(255, 179, 0)},
     {"hop card", {188 - 136, 845 - 104}, rgb255(255, 112, 87)},
     {"tower card", {532 - 136, 845 - 104}, rgb255(66, 133, 244)},
     {"road ball card", {532 - 136, 585 - 104}, rgb255(67, 160, 71)},
@@ -149,6 +149,21 @@ TEST_F(HubLook, SplashLockCoversTheSplashCardWhileLocked) {
                "locked.png");
   // The other cards stay as they are.
   expectColors(p, kHubPoints, "locked.png");
+}
+
+TEST_F(HubLook, TheLargestCoinCountStaysOnOneLineOnItsPill) {
+  Picture p = shoot("coins.png", 720, 1280, 0, [](Engine& e) {
+    if (e.frameCount() == 2) e.world().findAllByName("CoinShowText", true)[0].getComponent<Text>()->text = "2147483647";
+  });
+  // One line of digits is about 27 pixels high round the pill's middle (y 1234);
+  // a count wrapped onto two lines would put its digits 20 pixels above and below.
+  int inkOffLine = 0, inkOnLine = 0;
+  for (int x = 512; x < 702; ++x) {  // the count's rect, right of the coin
+    for (int y : {1212, 1256}) inkOffLine += p.atReference({x, y}).z < 0.7f;
+    inkOnLine += p.atReference({x, 1234}).z < 0.7f;
+  }
+  EXPECT_EQ(inkOffLine, 0);
+  EXPECT_GT(inkOnLine, 40);  // the digits are there
 }
 
 TEST_F(HubLook, AHoveredCardGrowsAroundItsCentre) {
