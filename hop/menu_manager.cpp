@@ -43,6 +43,21 @@ constexpr const char* kIsEarned = "IsEarned";
 
 Ref<Text> textOf(GameObject o) { return o ? o.getComponent<Text>() : nullptr; }
 
+// A text and a number after it.
+std::string withNumber(std::string_view text, int number) {
+  std::string out(text);
+  out += std::to_string(number);
+  return out;
+}
+
+// The acorn progress: "130/100".
+std::string progress(int acorns, int price) {
+  std::string out = std::to_string(acorns);
+  out += '/';
+  out += std::to_string(price);
+  return out;
+}
+
 void show(GameObject o, bool on) {
   if (o) o.setActive(on);
 }
@@ -89,7 +104,7 @@ void MenuManager::start() {
   show(tapToJump, true);
   show(addedAcorns, false);
   lastBestScore = store.getInt(kBestScore, 0);
-  setText(txtBestScoreGame, kBestScoreLabel + std::to_string(lastBestScore));
+  setText(txtBestScoreGame, withNumber(kBestScoreLabel, lastBestScore));
   ShowScore();
   PanelsActivity(true, false, false);
   if (GameObject camera = find("Main Camera")) service = camera.getComponent<Service>();
@@ -139,9 +154,8 @@ void MenuManager::ShowGameOverMenu() {
   SettingsStore& store = engine().store();
   const int best = store.getInt(kBestScore, 0);
   const int now = gameManager ? gameManager->Score : 0;
-  setText(txtBestScoreEnd, kBestScoreLabel + std::to_string(now < best ? best : now));
-  setText(txtAcornQtyEnd,
-          std::to_string(store.getInt(kAcorns, 0)) + "/" + std::to_string(priceForOneCharacter));
+  setText(txtBestScoreEnd, withNumber(kBestScoreLabel, now < best ? best : now));
+  setText(txtAcornQtyEnd, progress(store.getInt(kAcorns, 0), priceForOneCharacter));
   if (lastBestScore < best) {
     if (animBestScoreEnd) animBestScoreEnd->setBool(strBestScoreAnim, true);
     lastBestScore = best;
@@ -181,12 +195,11 @@ void MenuManager::GetWatchVideoOnlock() {
 }
 
 void MenuManager::AfterVideoAd() {
-  setText(txtAcornQtyEnd, std::to_string(engine().store().getInt(kAcorns, 0)) + "/" +
-                              std::to_string(priceForOneCharacter));
+  setText(txtAcornQtyEnd, progress(engine().store().getInt(kAcorns, 0), priceForOneCharacter));
   Check4NewCharacter();
   if (!btnNewCharacter || !btnNewCharacter.activeInHierarchy()) {
     show(addedAcorns, true);
-    setText(txtAddedAcorns, "+" + std::to_string(AccornsToAdd));
+    setText(txtAddedAcorns, withNumber("+", AccornsToAdd));
   }
 }
 

@@ -322,11 +322,11 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
 void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = stretched(w, canvas, "panelCharacters");
   menu.panelCharacters = panel;
-  uiImage(w, panel, "Card", kCenter, {0, 0}, {600, 760}, makeSprite("Card", Shape::RoundedRect, {600, 760}), kPanel,
+  uiImage(w, panel, "Card", kCenter, {0, -60}, {600, 760}, makeSprite("Card", Shape::RoundedRect, {600, 760}), kPanel,
           true);
-  uiText(w, panel, "Title", kCenter, {0, 310}, {500, 70}, "选择角色", 50);
+  uiText(w, panel, "Title", kCenter, {0, 250}, {500, 70}, "选择角色", 50);
   for (std::size_t i = 0; i < kCharacterSprites.size(); ++i) {
-    const glm::vec2 at{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 140.0f : -100.0f};
+    const glm::vec2 at{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
     const std::string name = "Char" + std::to_string(i);
     GameObject slot = uiImage(w, panel, name, kCenter, at, {180, 180}, makeSprite("BtnLocked", Shape::RoundedRect),
                               rgba255(120, 128, 150), true);
@@ -334,15 +334,15 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
     icon(w, slot, "Lock", Shape::Lock, {80, 80});
     menu.characterSprites.push_back(makeSprite(kCharacterSprites[i].name, kCharacterSprites[i].shape));
   }
-  GameObject close = uiButton(w, panel, "BtnClose", kCenter, {230, 330}, {80, 80}, Shape::Circle, kButton, keeper,
+  GameObject close = uiButton(w, panel, "BtnClose", kCenter, {230, 270}, {80, 80}, Shape::Circle, kButton, keeper,
                               "BtnClose");
   icon(w, close, "Icon", Shape::Cross, {40, 40}, {}, kInk);
-  menu.ShopVideoBtn = uiButton(w, panel, "ShopVideoBtn", kCenter, {-120, -290}, {240, 90}, Shape::RoundedRect, kGold,
+  menu.ShopVideoBtn = uiButton(w, panel, "ShopVideoBtn", kCenter, {-120, -350}, {240, 90}, Shape::RoundedRect, kGold,
                                camera, "CallVideo", Arg{11});
   uiText(w, menu.ShopVideoBtn, "Label", kCenter, {}, {230, 60}, "看视频解锁", 34, kInk).shadow = false;
-  menu.ShopVideoBtn2 = uiButton(w, panel, "ShopVideoBtn2", kCenter, {140, -290}, {200, 90}, Shape::RoundedRect,
+  menu.ShopVideoBtn2 = uiButton(w, panel, "ShopVideoBtn2", kCenter, {140, -350}, {200, 90}, Shape::RoundedRect,
                                 kGold, camera, "CallVideo", Arg{11});
-  uiText(w, menu.ShopVideoBtn2, "Label", kCenter, {}, {190, 60}, "免费角色", 34, kInk).shadow = false;
+  uiText(w, menu.ShopVideoBtn2, "Label", kCenter, {}, {190, 60}, "视频得角色", 34, kInk).shadow = false;
 }
 
 }  // namespace
