@@ -25,6 +25,7 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
+#include "content/hop/hop_sounds.h"
 #include "hop/audio_manager.h"
 #include "hop/characters_ctrl.h"
 #include "hop/circle.h"
@@ -401,12 +402,12 @@ void buildGame3(World& w) {
   parallax.speedClouds = 0.25f;
   parallax.speedMountains = 0.6f;
   auto& audio = keeper.addComponent<AudioManager>();
-  audio.soundHop = sounds::hop();
-  audio.soundGameOver = sounds::fail();
-  audio.soundAcornPickup = sounds::coin();
-  audio.soundInCircle = sounds::pop();
-  audio.soundBounce = sounds::bounce();
-  audio.soundNewRecord = sounds::fanfare();
+  audio.soundHop = hop_sounds::hop();
+  audio.soundGameOver = hop_sounds::gameOver();
+  audio.soundAcornPickup = hop_sounds::acorn();
+  audio.soundInCircle = hop_sounds::inCircle();
+  audio.soundBounce = hop_sounds::bounce();
+  audio.soundNewRecord = hop_sounds::newRecord();
   keeper.addComponent<EventManager>();
   keeper.addComponent<HopBot>();
 
