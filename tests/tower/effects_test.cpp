@@ -1,0 +1,117 @@
+// The look around the rules: paint splashes and bursts, diamonds (chance and
+// pickup), the camera that only follows down, the background's blends.
+#include "tests/tower/tower_fixture.h"
+
+#include "platform/particles.h"
+#include "tower/background_color_change.h"
+#include "tower/diamond_appearance.h"
+#include "tower/paint_management.h"
+
+namespace tower_test {
+namespace {
+
+class EffectsTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    loadMain();
+  }
+  GameObject disc(const char* path, float y = -60.0f) {
+    GameObject d = engine.templates().spawn(engine.world(), path, {0, y, 0}, glm::quat(1, 0, 0, 0), object("Tower"));
+    frames(1);
+    return d;
+  }
+  Paint_Management& paint() { return *ball().getComponent<Paint_Management>(); }
+};
+
+TEST_F(EffectsTest, ATouchedPartGetsASplashInTheBallsColourAndTheBurstOfItsKind) {
+  EXPECT_EQ(ball().getComponent<TrailRenderer>()->startColor, paint().ballColor());
+  GameObject d = disc("Tower/Cheese/OneEnemy");
+  for (const char* tag : {"Cheese", "Enemy"}) {
+    SCOPED_TRACE(tag);
+    GameObject part;
+    for (GameObject p : d.getComponent<Cheese_Behavior>()->parts())
+      if (p.compareTag(tag)) part = p;
+    paint().paintParticleSystem->clear();
+    paint().paintParticleSystem->stop();
+    paint().paintParticleSystem1->stop();
+    paint().onContactBegin(Contact{part});
+    ASSERT_EQ(part.childCount(), 1u);
+    GameObject splash = part.child(0);
+    EXPECT_NEAR(splash.position().y, part.position().y - Paint_Management::kSplashDrop, 1e-4f);
+    EXPECT_NEAR(splash.position().z, ball().position().z, 1e-4f);
+    EXPECT_NEAR(glm::dot(splash.forward(), glm::vec3(0, 1, 0)), 1.0f, 1e-4f);
+    EXPECT_EQ(splash.getComponent<SpriteRenderer>()->color, paint().ballColor());
+    const bool cheese = std::string_view(tag) == "Cheese";
+    EXPECT_EQ(paint().paintParticleSystem->isPlaying(), cheese);
+    EXPECT_EQ(paint().paintParticleSystem1->isPlaying(), !cheese);
+  }
+  // Other tags leave no paint.
+  GameObject pole = object("Pole");
+  paint().onContactBegin(Contact{pole});
+  EXPECT_EQ(pole.childCount(), 0u);
+}
+
+TEST_F(EffectsTest, DiamondsStayByTheirChanceAndTheBallCollectsThem) {
+  struct Case {
+    int chance;
+    int keptLow, keptHigh;  // of 100
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{100, 100, 100}, Case{30, 18, 42}}) {
+    SCOPED_TRACE(c.chance);
+    std::vector<GameObject> diamonds;
+    for (int i = 0; i < 100; ++i) {
+      GameObject d = engine.world().create("Diamond");
+      d.addComponent<Diamond_Appearance>().appearanceChance = c.chance;
+      diamonds.push_back(d);
+    }
+    frames(1);
+    int kept = 0;
+    for (GameObject d : diamonds) kept += d.alive();
+    EXPECT_GE(kept, c.keptLow);
+    EXPECT_LE(kept, c.keptHigh);
+    for (GameObject d : diamonds)
+      if (d.alive()) engine.world().destroyNow(d);
+  }
+  GameObject gem = engine.world().create("Gem");
+  gem.setTag("Diamond");
+  Game_Controller::COINS = 4;
+  auto& player = *ball().getComponent<Player_Controller>();
+  player.onTriggerBegin(Contact{gem});
+  EXPECT_EQ(Game_Controller::COINS, 5);
+  EXPECT_TRUE(player.diamondSound->isPlaying());
+  frames(1);
+  EXPECT_FALSE(gem.alive());
+}
+
+TEST_F(EffectsTest, TheCameraFollowsTheBallDownNeverUp) {
+  GameObject camera = object("Main Camera");
+  const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;
+  ball().setPosition({start.x, -4.0f, start.z});
+  frames(1);
+  const float low = camera.position().y;
+  ball().setPosition({start.x, -2.0f, start.z});
+  frames(1);
+  EXPECT_EQ(camera.position().y, low);
+}
+
+TEST_F(EffectsTest, ABlendBetweenEqualColoursEndsAtOnce) {
+  auto& background = *object("Main Camera/Background").getComponent<Background_Color_Change>();
+  const Color now = background.thisSpriteRenderer->color;
+  background.backgroundColors = {now};
+  background.thisTime = background.changeAfter + 1.0f;
+  frames(1);
+  EXPECT_EQ(background.thisSpriteRenderer->color, now);
+  EXPECT_EQ(background.coroutineTime, 0.0f);
+  // Towards another colour it moves a tenth of the way each frame.
+  const Color target{0.0f, 0.0f, 0.0f, 1.0f};
+  background.backgroundColors = {target};
+  background.thisTime = background.changeAfter + 1.0f;
+  frames(1);
+  EXPECT_NEAR(background.thisSpriteRenderer->color.x, now.x * 0.9f, 1e-4f);
+  frames(200);
+  EXPECT_EQ(background.thisSpriteRenderer->color, target);
+}
+
+}  // namespace
+}  // namespace tower_test
