@@ -17,6 +17,7 @@
 #include "content/hub/hub_content.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "platform/window.h"
 #include "platform/world.h"
 
@@ -194,6 +195,38 @@ TEST_F(HubLook, MoreGamesPanelIsAWhiteCardOverTheDimmedHub) {
                 // The sky beside the card, under the panel's dim.
                 {"the dimmed sky", {20, 560}, rgb255(80, 108, 138)}},
                "panel.png");
+}
+
+// Headless: the pointer reaches each button where it is drawn, through its
+// picture, its name and the lock; the open panel keeps the hub under it from
+// being pressed.
+TEST(HubPointer, ClicksLandOnTheButtonDrawnUnderThem) {
+  Engine engine;
+  registerHub(engine);
+  installBackends(engine, BackendOptions(true));
+  ASSERT_TRUE(engine.loadScene("Mainmenu"));
+  engine.frame();
+  const glm::vec2 screen{720, 1280};
+  auto hit = [&](glm::vec2 at) {
+    GameObject o = uiRaycast(engine.world(), screen, at);
+    return o && o.getComponent<Button>() ? o.name() + " in " + o.parent().name() : std::string("nothing");
+  };
+  engine.world().findAllByName("Game4Lock", true)[0].setActive(true);
+  EXPECT_EQ(hit({188, 865}), "BallPass in Buttongarther");  // on its picture
+  EXPECT_EQ(hit({532, 760}), "BallDownword in Buttongarther");
+  EXPECT_EQ(hit({188, 605}), "BallSplash in Buttongarther");  // on the lock's padlock
+  EXPECT_EQ(hit({532, 490}), "BallFight in Buttongarther");  // on its name
+  EXPECT_EQ(hit({360, 345}), "BallPlumio in Buttongarther");
+  EXPECT_EQ(hit({360, 110}), "OnMoreGameBtn in MainMenuBackground");
+  EXPECT_EQ(hit({360, 715}), "nothing");  // the gap between the cards
+
+  for (GameObject o : engine.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
+  engine.frame();
+  EXPECT_EQ(hit({90, 990}), "BallPass in MoreGameBtn");  // on the row's small picture
+  EXPECT_EQ(hit({360, 450}), "BallPlumio in MoreGameBtn");
+  EXPECT_EQ(hit({360, 150}), "BackOneMainmenu in MoreGameBtn");
+  EXPECT_EQ(hit({200, 110}), "nothing");    // the more-games button under the card
+  EXPECT_EQ(hit({20, 1234}), "nothing");    // the dimmed hub beside the card
 }
 
 }  // namespace
