@@ -203,12 +203,12 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc, GameObject came
   auto& menu = ui::panel(w, canvas, "[MENU]");
   GameObject m = menu.gameObject();
   gc.MENU = menu;
-  Text& title = ui::label(w, m, "Title", "Tower", {0.5f, 1.0f}, {0, -230}, {600, 140}, 110, art::kInk);
+  Text& title = ui::label(w, m, "Title", "Tower", {0.5f, 1.0f}, {0, -150}, {600, 130}, 110, art::kInk);
   title.shadow = true;
-  ui::label(w, m, "Hint", "Drag to turn the tower", {0.5f, 1.0f}, {0, -330}, {600, 60}, 34, art::kInk);
-  ui::label(w, m, "BestLabel", "Best", {0.5f, 1.0f}, {0, -420}, {300, 50}, 32, art::kInk);
-  gc.BestScoreText = ui::label(w, m, "BestScoreText", "0", {0.5f, 1.0f}, {0, -475}, {300, 70}, 58, art::kInk);
-  gc.MenuScoreText = ui::label(w, m, "MenuScoreText", "", {0.5f, 1.0f}, {0, -540}, {300, 50}, 34, art::kInk);
+  ui::label(w, m, "Hint", "Drag to turn the tower", {0.5f, 1.0f}, {0, -275}, {600, 50}, 32, art::kInk);
+  ui::label(w, m, "BestLabel", "Best", {0.5f, 1.0f}, {0, -330}, {300, 40}, 28, art::kInk);
+  gc.BestScoreText = ui::label(w, m, "BestScoreText", "0", {0.5f, 1.0f}, {0, -365}, {300, 60}, 50, art::kInk);
+  gc.MenuScoreText = ui::label(w, m, "MenuScoreText", "", {0.5f, 1.0f}, {0, -425}, {300, 40}, 30, art::kInk);
   gc.CoinsMenuText = coins(w, m, "CoinsMenuText");
 
   GameObject play = ui::button(w, m, "SetGame", c, "SetGame", {0.5f, 0.0f}, {0, 320}, {280, 280}, art::kAccent, "");
