@@ -15,7 +15,7 @@
 //     [MENU]    Title, BestScoreText, MenuScoreText, coins, SetGame, SetShop,
 //               backbtn, VideoBtn, CommentBtn, RateGame, OpenFacebookLink
 //     [GAME]    ScoreText, coins, SetPause
-//     [PAUSE]   PauseBestText, SetGameFromPause, SetMenuFromPause, CloseBtn
+//     [PAUSE]   PauseBestText, SetGameFromPause, SetMenuFromPause, CloseBtn, BackMainBtn
 //     [GAMEOVER] Card (GameoverText, BestScoreText1), B_Replay
 //     [SHOP]    never shown (the shop screen is shopPrefab)
 //     shopPrefab  CoinsShop, Characters (Shop_Manager), ShopVideoBtn, SetMenuFromShop
@@ -264,8 +264,11 @@ void buildPause(World& w, GameObject canvas, Game_Controller& gc) {
              "Resume");
   ui::button(w, card, "SetMenuFromPause", c, "SetMenuFromPause", {0.5f, 0.0f}, {0, 155}, {380, 90}, art::kInk,
              "Menu");
-  ui::button(w, card, "CloseBtn", c, "CloseBtn", {0.5f, 0.0f}, {0, 55}, {380, 80}, rgba255(120, 126, 150),
+  ui::button(w, card, "CloseBtn", c, "CloseBtn", {0.5f, 0.0f}, {-100, 55}, {180, 80}, rgba255(120, 126, 150),
              "Restart");
+  GameObject hub = ui::button(w, card, "BackMainBtn", c, "BackMainBtn", {0.5f, 0.0f}, {100, 55}, {180, 80},
+                              rgba255(120, 126, 150), "");
+  ui::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, Color(1.0f));
 }
 
 void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {

@@ -66,6 +66,27 @@ TEST_F(ControllerTest, TwoGameOverRequestsGiveOneGameOverAndTheBallStopsBouncing
   EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
 }
 
+TEST_F(ControllerTest, TheShopsFadesTakeNoPressesAndOpenTheShopWhenOpaque) {
+  controller().SetShop();
+  controller().SetGame();
+  controller().SetShop();
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  frames(20);
+  EXPECT_FALSE(object("Game Controller _ Canvas/shopPrefab").activeSelf());
+  frames(10);  // 25 steps of 0.04 to opaque
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::SHOP);
+  EXPECT_TRUE(object("Game Controller _ Canvas/shopPrefab").activeSelf());
+  EXPECT_FALSE(controller().canClick);
+  frames(30);
+  EXPECT_TRUE(controller().canClick);
+  EXPECT_LE(controller().fadeImage->color.w, 0.0f);
+  controller().SetMenuFromShop();
+  frames(60);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  EXPECT_FALSE(object("Game Controller _ Canvas/shopPrefab").activeSelf());
+  EXPECT_EQ(object("Game Controller _ Canvas/[MENU]").getComponent<CanvasGroup>()->alpha, 1.0f);
+}
+
 TEST_F(ControllerTest, EditorModeSkipsTheInterstitialButCountsTheGameOver) {
   Service::EditorMode = true;
   controller().SetGame();
