@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "platform/math.h"
+#include "tower/background_color_change.h"
+#include "tower/character_shop.h"
+#include "tower/paint_management.h"
+#include "tower/shop_manager.h"
+#include "tower/tower_bot.h"
 
 namespace tower_test {
 namespace {
@@ -132,6 +137,58 @@ TEST_F(SpawnerTest, ARequestWhoseOwnerIsAbsentStaysSet) {
   Player_Controller::resetTrigger = Camera_Behavior::resetCamera = Cheese_Spawner::resetTrigger = true;
   frames(2);
   EXPECT_TRUE(Player_Controller::resetTrigger && Camera_Behavior::resetCamera && Cheese_Spawner::resetTrigger);
+}
+
+}  // namespace
+}  // namespace tower_test
+
+namespace tower_test {
+namespace {
+
+// Every component of the game on a scene that gives it nothing: no panels, no
+// ball, no templates, no sounds. Nothing it does may stop the game.
+TEST_F(TowerTest, ComponentsWithNothingWiredRunWithoutFault) {
+  engine.scenes().add("Bare", SceneManager::kNoIndex, [](World& w) {
+    GameObject o = w.create("Everything");
+    o.addComponent<Game_Controller>();
+    o.addComponent<Player_Controller>();
+    o.addComponent<Cheese_Spawner>();
+    o.addComponent<Cheese_Behavior>();
+    o.addComponent<Paint_Management>();
+    o.addComponent<Perfect_Sounds_Manager>();
+    o.addComponent<Background_Color_Change>().backgroundColors.clear();
+    o.addComponent<Camera_Behavior>();
+    o.addComponent<Shop_Manager>();
+    o.addComponent<Character_Shop>();
+    o.addComponent<TowerBot>();
+    w.create("Child", o);
+  });
+  ASSERT_TRUE(engine.loadScene("Bare"));
+  GameObject o = engine.world().find("Everything");
+  auto& gc = *o.getComponent<Game_Controller>();
+  frames(2);
+  Game_Controller::SCORE = 3;
+  Game_Controller::gameoverTrigger = Game_Controller::saveTrigger = Game_Controller::playGameoverSound = true;
+  Perfect_Sounds_Manager::playPerfectSoundTrigger = true;
+  Player_Controller::resetTrigger = Cheese_Spawner::resetTrigger = Camera_Behavior::resetCamera = true;
+  o.getComponent<Background_Color_Change>()->thisTime = 100.0f;
+  engine.input().queue({InputEvent::Kind::PointerDown, 0, {10, 10}, Key::Space});
+  frames(2);
+  gc.SetagainGame();
+  gc.SetShop();
+  frames(40);
+  gc.SetPause();
+  gc.SetGameFromPause();
+  gc.SetMenuFromShop();
+  frames(40);
+  o.getComponent<Shop_Manager>()->SetPlayerSprite(0);
+  o.getComponent<Shop_Manager>()->TryPurchaseCharacter(0);
+  o.getComponent<Cheese_Behavior>()->Explode();
+  o.getComponent<Cheese_Behavior>()->TurnCheeseColored(Color(1.0f));
+  o.getComponent<Player_Controller>()->onContactBegin(Contact{o.findChild("Child")});
+  o.getComponent<Paint_Management>()->onContactBegin(Contact{});
+  frames(2);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
 }
 
 }  // namespace
