@@ -198,7 +198,7 @@ Ref<Text> coins(World& w, GameObject parent, const char* name) {
   return ui::label(w, holder, name, "0", {0.5f, 0.5f}, {22, 0}, {110, 60}, 36, Color(1.0f));
 }
 
-void buildMenu(World& w, GameObject canvas, Game_Controller& gc, GameObject camera) {
+void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject c = gc.gameObject();
   auto& menu = ui::panel(w, canvas, "[MENU]");
   GameObject m = menu.gameObject();
@@ -233,7 +233,6 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc, GameObject came
   ui::button(w, m, "OpenFacebookLink", c, "OpenFacebookLink", {1.0f, 0.0f}, {-110, 200}, {180, 80}, art::kInk,
              "Social")
       .setActive(false);
-  (void)camera;
 }
 
 void buildGame(World& w, GameObject canvas, Game_Controller& gc) {
@@ -342,7 +341,7 @@ void buildCanvas(World& w, Refs& r) {
   gc.androidRateLink = "";
   gc.facebookLink = "";
   gc.gameoverSound = sound(canvas, sounds::fail());
-  buildMenu(w, canvas, gc, r.camera);
+  buildMenu(w, canvas, gc);
   buildGame(w, canvas, gc);
   buildPause(w, canvas, gc);
   buildGameover(w, canvas, gc);
