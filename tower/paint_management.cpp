@@ -26,6 +26,14 @@ void Paint_Management::start() {
   }
   if (ParticleSystem* p = paintParticleSystem.get()) p->startColor = c;
   if (ParticleSystem* p = paintParticleSystem1.get()) p->startColor = c;
+  lastPosition_ = gameObject().position();
+}
+
+void Paint_Management::lateUpdate() {
+  const glm::vec3 now = gameObject().position();
+  if (glm::distance(now, lastPosition_) > kJump)
+    if (TrailRenderer* t = trailRenderer.get()) t->clear();
+  lastPosition_ = now;
 }
 
 void Paint_Management::onContactBegin(const Contact& contact) {

@@ -22,8 +22,12 @@ class Paint_Management : public Component {
 
   // Splashes sit this far below the touched part's origin.
   static constexpr float kSplashDrop = 0.18f;
+  // A move longer than this within one frame is a jump, not a flight.
+  static constexpr float kJump = 2.0f;
 
   void start() override;
+  // A ball put back at its start (a reset) leaves no streak across the screen.
+  void lateUpdate() override;
   void onContactBegin(const Contact& contact) override;
 
   // The colour of the ball's own mesh renderer's material.
@@ -31,6 +35,7 @@ class Paint_Management : public Component {
 
  private:
   void SpawnPaintSplash(GameObject part);
+  glm::vec3 lastPosition_{0.0f};
 };
 
 }  // namespace bg

@@ -52,6 +52,20 @@ TEST_F(EffectsTest, ATouchedPartGetsASplashInTheBallsColourAndTheBurstOfItsKind)
   EXPECT_EQ(pole.childCount(), 0u);
 }
 
+TEST_F(EffectsTest, TheTrailLeavesNoStreakWhenTheBallIsPutBack) {
+  auto& trail = *ball().getComponent<TrailRenderer>();
+  const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;
+  ball().setPosition({start.x, -6.0f, start.z});
+  frames(1);
+  ball().setPosition({start.x, -6.3f, start.z});
+  frames(1);
+  EXPECT_FALSE(trail.points().empty());
+  for (const auto& p : trail.points()) EXPECT_LT(p.position.y, -5.0f);
+  Player_Controller::resetTrigger = true;
+  frames(1);
+  for (const auto& p : trail.points()) EXPECT_GT(p.position.y, 0.0f);
+}
+
 TEST_F(EffectsTest, DiamondsStayByTheirChanceAndTheBallCollectsThem) {
   struct Case {
     int chance;
