@@ -98,9 +98,16 @@ TEST_F(BridgeTest, CoinRewardsSaturateAtTheLargestInt) {
 }
 
 TEST_F(BridgeTest, AGameRewardReplacesTheHubsAndTheOrderIsReset) {
+  ASSERT_TRUE(engine.loadScene("Mainmenu"));
+  // A game that is not built (the maze registers 5 when it lands): its reward
+  // is skipped with a line, and the order still resets.
+  bridge().CallVideo(5);
+  bridge().GetVideoCallback("true");
+  EXPECT_TRUE(logged("video reward 5"));
+  EXPECT_EQ(Service::order_num1, Service::kNoOrder);
+  EXPECT_FALSE(engine.store().hasKey("Coin"));
   int credited = 0;
   gameHooks(engine).setVideoReward(5, [&](Service&) { ++credited; });
-  ASSERT_TRUE(engine.loadScene("Mainmenu"));
   bridge().CallVideo(1);
   bridge().CallVideo(5);
   bridge().GetVideoCallback("true");
@@ -109,12 +116,6 @@ TEST_F(BridgeTest, AGameRewardReplacesTheHubsAndTheOrderIsReset) {
   EXPECT_EQ(Service::order_num1, Service::kNoOrder);
   bridge().GetVideoCallback("true");  // nothing pending any more
   EXPECT_EQ(credited, 1);
-  // A game that is not built: its reward is skipped with a line, and the order still resets.
-  bridge().CallVideo(7);
-  bridge().GetVideoCallback("true");
-  EXPECT_TRUE(logged("video reward 7"));
-  EXPECT_EQ(Service::order_num1, Service::kNoOrder);
-  EXPECT_FALSE(engine.store().hasKey("Coin"));
 }
 
 TEST_F(BridgeTest, TheRatingUnlockHoldsWhenAnotherSceneTakesTheAnswer) {
