@@ -14,6 +14,7 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/physics2d.h"
 #include "platform/render.h"
 
@@ -39,6 +40,13 @@ void makePlayer(GameObject o, const Sprite& sprite, Color color) {
   collider.setBounciness(0.3f);
   collider.setFriction(0.0f);
   o.addComponent<AudioSource>();
+  // A short soft ribbon behind the ball shows its arc.
+  auto& trail = o.addComponent<TrailRenderer>();
+  trail.time = 0.3f;
+  trail.startWidth = 2.0f * kRadius * 0.8f;
+  trail.endWidth = 0.0f;
+  trail.startColor = Color(color.x, color.y, color.z, 0.35f);
+  trail.endColor = Color(color.x, color.y, color.z, 0.0f);
   auto& move = o.addComponent<MovePlayer>();
   move.velocityX = 1.9f;
   move.velocityY = 5.8f;

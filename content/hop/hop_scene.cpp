@@ -375,9 +375,10 @@ void buildGame3(World& w) {
   edge.setLocalPosition({0.0f, 0.0f, 10.0f});
   box(edge, {0.2f, 14.0f}, {-kViewHalfWidth - 0.3f, 0.0f}, true);
   box(edge, {8.0f, 0.2f}, {0.0f, 5.4f}, true);
-  std::vector<GameObject> clouds = buildRow(w, camera, "Clouds", 4, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f);
+  // Six pieces a row: enough to cover the view between the rows' checks (every 8 and 13 s).
+  std::vector<GameObject> clouds = buildRow(w, camera, "Clouds", 6, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f);
   std::vector<GameObject> mountains =
-      buildRow(w, camera, "Mountains", 4, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
+      buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
 
   GameObject keeper = w.create("_ClassKeeper");
   auto& game = keeper.addComponent<GameManager>();
@@ -400,7 +401,7 @@ void buildGame3(World& w) {
   parallax.clouds = clouds;
   parallax.mountains = mountains;
   parallax.speedClouds = 0.25f;
-  parallax.speedMountains = 0.6f;
+  parallax.speedMountains = 0.35f;
   auto& audio = keeper.addComponent<AudioManager>();
   audio.soundHop = hop_sounds::hop();
   audio.soundGameOver = hop_sounds::gameOver();
