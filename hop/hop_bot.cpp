@@ -49,6 +49,7 @@ bool HopBot::wantsHop(glm::vec2 ball, glm::vec2 velocity, const MovePlayer& play
   if (dx > 2.2f) return ball.y < c.y + 0.3f;
   // Under the circle's height before it: climb.
   if (ball.y < c.y) return true;
+  if (g <= 0.0f) return false;  // a ball without gravity never comes down
   // Above it: come down through it. Hop only when this fall would land before
   // the circle and a hop from here lands in it.
   const float noHop = ball.x + player.velocityX * secondsToFallThrough(ball.y, velocity.y, g, c.y);
