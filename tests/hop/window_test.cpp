@@ -1,0 +1,79 @@
+// "game3" in the desktop window (an X server needed): the picture shows the
+// sky, the waiting ball, the floor and ceiling in the palette's first colour
+// and the play panel.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/backends.h"
+#include "content/content.h"
+#include "content/hop/hop_look.h"
+#include "platform/engine.h"
+#include "platform/window.h"
+
+namespace hop_test {
+namespace {
+
+using namespace bg;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  // x from the left, y from the bottom.
+  glm::vec3 at(int x, int y) const {
+    const std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
+    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+  }
+};
+
+Picture load(const std::string& path) {
+  Picture p;
+  int n = 0;
+  if (unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3)) {
+    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
+    stbi_image_free(data);
+  }
+  return p;
+}
+
+void expectColor(const Picture& p, int x, int y, Color want, const char* what) {
+  const glm::vec3 got = p.at(x, y);
+  EXPECT_NEAR(got.x, want.x, 0.06f) << what;
+  EXPECT_NEAR(got.y, want.y, 0.06f) << what;
+  EXPECT_NEAR(got.z, want.z, 0.06f) << what;
+}
+
+TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bg_hop_window_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+  Engine engine;
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  ASSERT_TRUE(engine.loadScene("game3"));
+  WindowOptions o;
+  o.width = 720;
+  o.height = 1280;
+  o.frames = 10;
+  o.screenshot = (dir / "hop.png").string();
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const Picture p = load(o.screenshot);
+  ASSERT_EQ(p.width, 720);
+  expectColor(p, 360, 760, hop_look::kSky, "sky in the middle");
+  // The ball waits one unit left of the middle, one unit up: 128 pixels a unit.
+  expectColor(p, 360 - 128 - 20, 640 + 64 - 20, rgba255(255, 138, 61), "the eye character");
+  const Color lines = hop_look::palette()[0];
+  expectColor(p, 600, 640 - int(4.1f * 128.0f), lines, "the floor");
+  expectColor(p, 200, 640 + int(4.1f * 128.0f), lines, "the ceiling");
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace hop_test
