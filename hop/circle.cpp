@@ -45,17 +45,17 @@ void Circle::setBool(const std::string& name, bool value) {
   if (animator) animator->setBool(name, value);
 }
 
-void Circle::showParts(bool parts) {
-  if (circleDown) circleDown.setActive(parts);
-  if (circleUp) circleUp.setActive(parts);
-  if (circle4Anim) circle4Anim.setActive(!parts);
+void Circle::showRing(bool ring) {
+  if (circleDown) circleDown.setActive(ring);
+  if (circleUp) circleUp.setActive(ring);
+  if (circle4Anim) circle4Anim.setActive(!ring);
 }
 
 void Circle::SetInitial() {
   gameObject().setActive(true);
   setBool("IsScaleDown", false);
   setBool("IsToTransparent", false);
-  showParts(true);
+  showRing(true);
   gameObject().setLocalScale(circleInitScale);
   CtrlColliders(true);
 }
@@ -76,10 +76,10 @@ void Circle::Hide() {
 
 Routine Circle::WaitAndPrepateToShow(float waitTime) {
   co_await seconds(0.1);
-  showParts(false);
+  showRing(false);
   co_await seconds(waitTime);
   setBool("IsToTransparent", false);
-  showParts(true);
+  showRing(true);
   CtrlColliders(true);
   if (gameManager && gameManager->IsGameOver) gameObject().setActive(false);
 }

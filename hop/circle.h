@@ -44,7 +44,7 @@ class Circle : public Component {
   void start() override;
 
  private:
-  void showParts(bool parts);
+  void showRing(bool ring);
   void setBool(const std::string& name, bool value);
 };
 
