@@ -2,7 +2,6 @@
 // sky, the waiting ball, the floor and ceiling in the palette's first colour
 // and the play panel.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,31 +13,15 @@
 #include "content/hop/hop_look.h"
 #include "platform/engine.h"
 #include "platform/window.h"
+#include "tests/support/picture.h"
 
 namespace hop_test {
 namespace {
 
 using namespace bg;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // x from the left, y from the bottom.
-  glm::vec3 at(int x, int y) const {
-    const std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
-    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
-  }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  if (unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3)) {
-    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
-    stbi_image_free(data);
-  }
-  return p;
-}
+using bg::testing::Picture;
+Picture load(const std::string& path) { return bg::testing::loadPicture(path); }
 
 void expectColor(const Picture& p, int x, int y, Color want, const char* what) {
   const glm::vec3 got = p.at(x, y);

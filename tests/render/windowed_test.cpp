@@ -1,6 +1,5 @@
 // The desktop window under an X server: pictures, text, resizing, focus.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <SDL.h>
 
@@ -13,30 +12,13 @@
 #include "platform/render/desktop_config.h"
 #include "platform/window.h"
 #include "tests/render/chart_scene.h"
+#include "tests/support/picture.h"
 
 namespace bg {
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // x from the left, y from the bottom, as screen points.
-  glm::vec3 at(int x, int y) const {
-    std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
-    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
-  }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3);
-  if (data) {
-    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
-    stbi_image_free(data);
-  }
-  return p;
-}
+using testing::Picture;
+Picture load(const std::string& path) { return testing::loadPicture(path); }
 
 WindowOptions shot(int width, int height, std::string png, int frames) {
   WindowOptions o;

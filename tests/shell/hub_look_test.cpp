@@ -1,7 +1,6 @@
 // The hub as a player sees it: screenshots of "Mainmenu" under an X server,
 // with colours checked at chosen points of the 720 x 1280 reference layout.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <SDL.h>
 
@@ -20,32 +19,13 @@
 #include "platform/ui_layout.h"
 #include "platform/window.h"
 #include "platform/world.h"
+#include "tests/support/picture.h"
 
 namespace bg {
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  // A point of the reference layout (x from the left, y from the bottom).
-  glm::vec3 atReference(glm::vec2 ref) const {
-    float s = float(width) / 720.0f;
-    int x = int(ref.x * s), y = int(ref.y * s);
-    std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
-    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
-  }
-};
-
-Picture load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3);
-  if (data) {
-    p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
-    stbi_image_free(data);
-  }
-  return p;
-}
+using testing::Picture;
+Picture load(const std::string& path) { return testing::loadPicture(path); }
 
 glm::vec3 rgb255(int r, int g, int b) { return glm::vec3(float(r), float(g), float(b)) / 255.0f; }
 
