@@ -20,9 +20,20 @@ GameObject PointerEvents::hovered(int pointerId) const {
   return it != pointers_.end() && it->second.over.alive() ? it->second.over : GameObject();
 }
 
+namespace {
+// The hit object, or the nearest object above it with a component that takes
+// pointer moments, as a label on a button passes its click to the button.
+GameObject receiver(GameObject hit) {
+  for (GameObject o = hit; o.alive(); o = o.parent())
+    for (Component* c : o.components())
+      if (c->isActiveAndEnabled() && c->handlesPointer()) return o;
+  return hit;
+}
+}  // namespace
+
 GameObject PointerEvents::cast(Engine& engine, glm::vec2 screen) {
   for (PointerRaycaster* r : raycasters_)
-    if (GameObject hit = r->raycast(engine, screen); hit.alive()) return hit;
+    if (GameObject hit = r->raycast(engine, screen); hit.alive()) return receiver(hit);
   return {};
 }
 

@@ -220,6 +220,9 @@ class Component {
   virtual void onPointerUp(const PointerEvent&) {}
   virtual void onPointerLeave(const PointerEvent&) {}
   virtual void onPointerClick(const PointerEvent&) {}
+  // True for components that take pointer moments: a pointer on a part of an
+  // object (a picture, a label) reaches the nearest such component above it.
+  virtual bool handlesPointer() const { return false; }
   virtual void onGui() { skip(kGui); }
   virtual void onDestroy() {}
 

@@ -122,6 +122,7 @@ class Button : public Component {
   void onPointerUp(const PointerEvent&) override { held_ = false; }
   void onPointerLeave(const PointerEvent&) override { held_ = false; }
   void onPointerClick(const PointerEvent&) override { press(); }
+  bool handlesPointer() const override { return true; }
   void onDisable() override { held_ = false; }
 
  private:

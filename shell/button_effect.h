@@ -31,6 +31,7 @@ class ButtonEffect : public Component {
   void onPointerDown(const PointerEvent&) override;
   void onPointerUp(const PointerEvent&) override;
   void onPointerLeave(const PointerEvent&) override;
+  bool handlesPointer() const override { return true; }
 
  private:
   void singleDirectionPulse(float dt);

@@ -204,3 +204,20 @@ TEST_F(UiScene, AMouseOverAButtonEntersAndLeavesWithoutAPress) {
 
 }  // namespace
 }  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(UiScene, APictureOnAButtonPassesItsTapToTheButton) {
+  // A picture that takes rays, covering the button, as a card's drawing does.
+  GameObject picture = engine_.world().create("Picture", button_);
+  picture.addComponent<RectTransform>().stretch();
+  picture.addComponent<Image>().raycastTarget = true;
+  auto& log = button_.addComponent<PointerLog>();
+  tap({360, 640}, {360, 640});
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(log.seen, (std::vector<std::string>{"enter", "down", "up", "click", "leave"}));
+}
+
+}  // namespace
+}  // namespace bg
