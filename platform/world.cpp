@@ -196,8 +196,7 @@ void World::enableComponent(Component& c) {
   c.live_ = true;
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
-    startQueue_.push_back(c.slot_);
-    startQueueGen_.push_back(c.gen_);
+    startQueue_.push_back({c.slot_, c.gen_});
   }
   c.onEnable();
 }
@@ -488,11 +487,10 @@ void World::unloadScene() {
 void World::runStarts() {
   // Components enabled by a start run theirs in the same pass.
   while (!startQueue_.empty()) {
-    std::vector<std::uint32_t> slots, gens;
-    slots.swap(startQueue_);
-    gens.swap(startQueueGen_);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      Component* c = componentAt(slots[i], gens[i]);
+    std::vector<SlotRef> due;
+    due.swap(startQueue_);
+    for (const SlotRef& r : due) {
+      Component* c = componentAt(r.slot, r.gen);
       if (!c) continue;
       c->startQueued_ = false;
       if (!c->live_ || c->started_) continue;

@@ -191,8 +191,11 @@ class World {
   std::vector<ObjectId> roots_;
   std::vector<Component*> order_;      // creation order; null where destroyed
   bool orderHasHoles_ = false;
-  std::vector<std::uint32_t> startQueue_;  // component slots (with generations below)
-  std::vector<std::uint32_t> startQueueGen_;
+  struct SlotRef {
+    std::uint32_t slot = 0;
+    std::uint32_t gen = 0;
+  };
+  std::vector<SlotRef> startQueue_;  // components waiting for their start
   int batchDepth_ = 0;
   std::vector<ObjectId> batchCreated_;
   std::vector<PendingDestroy> pendingDestroy_;
