@@ -24,6 +24,15 @@ std::string jsonString(std::string_view text) {
   return out;
 }
 
+std::string jsonArray(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ',';
+    out += items[i];
+  }
+  return out + "]";
+}
+
 std::string jsonNumber(double number) {
   if (!std::isfinite(number)) return "null";
   return fmt::format("{}", number);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bg {
 
@@ -27,6 +28,9 @@ class JsonObject {
   std::string body_ = "{";
   bool first_ = true;
 };
+
+// A JSON array of values that are already JSON.
+std::string jsonArray(const std::vector<std::string>& items);
 
 // Shortest text that reads back as the same float; never "nan" or "inf" (JSON has none).
 std::string jsonNumber(double number);

@@ -30,6 +30,16 @@ std::optional<std::string> readScript(const std::string& path) {
   return text.str();
 }
 
+// What both kinds of run share; frameSeconds 0 is the real clock.
+EngineConfig engineConfig(const ProgramOptions& o, double frameSeconds) {
+  EngineConfig config;
+  config.seed = o.seed;
+  config.bot = o.bot;
+  config.storePath = o.store.empty() ? defaultStorePath() : o.store;
+  config.fixedFrameSeconds = frameSeconds;
+  return config;
+}
+
 int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent) {
   std::string scriptText;
   if (!o.script.empty()) {
@@ -43,12 +53,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   // Parse first: a bad script runs nothing.
   Scenario scenario = parseScenario(scriptText);
 
-  EngineConfig config;
-  config.seed = o.seed;
-  config.bot = o.bot;
-  config.storePath = o.store.empty() ? defaultStorePath() : o.store;
-  config.fixedFrameSeconds = kHeadlessFrame;
-  Engine engine(config);
+  Engine engine(engineConfig(o, kHeadlessFrame));
   auto host = std::make_unique<ScriptedHost>();
   host->video = o.hostVideo.value_or(1);
   host->rating = o.hostRating.value_or(1);
@@ -69,12 +74,8 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 }
 
 int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) {
-  EngineConfig config;
-  config.seed = o.seed;
-  config.bot = o.bot;
-  config.storePath = o.store.empty() ? defaultStorePath() : o.store;
-  config.fixedFrameSeconds = o.screenshot.empty() ? 0.0 : kHeadlessFrame;
-  Engine engine(config);
+  // A screenshot run is reproducible: it keeps the fixed clock.
+  Engine engine(engineConfig(o, o.screenshot.empty() ? 0.0 : kHeadlessFrame));
   BackendOptions backends(false);
   backends.hostVideo = o.hostVideo;
   backends.hostRating = o.hostRating;

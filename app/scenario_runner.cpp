@@ -17,13 +17,10 @@ namespace {
 using Kind = ScenarioCommand::Kind;
 
 std::string hostArgsJson(const std::vector<HostArg>& args) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i) out += ',';
-    if (auto* n = std::get_if<int>(&args[i])) out += std::to_string(*n);
-    else out += jsonString(std::get<std::string>(args[i]));
-  }
-  return out + "]";
+  std::vector<std::string> items;
+  for (const HostArg& a : args)
+    items.push_back(std::holds_alternative<int>(a) ? std::to_string(std::get<int>(a)) : jsonString(std::get<std::string>(a)));
+  return jsonArray(items);
 }
 
 std::string vecJson(glm::vec3 v) {
@@ -157,14 +154,13 @@ std::string ScenarioRunner::storeJson() const {
 std::string ScenarioRunner::objectJson(GameObject o, bool deep) const {
   JsonObject j;
   j.add("name", o.name()).add("active", o.activeSelf());
-  std::string comps = "[";
-  bool first = true;
-  for (Component* comp : o.components()) {
-    if (!first) comps += ',';
-    first = false;
-    comps += jsonString(comp->typeName());
+  std::vector<std::string> types, names, trees;
+  for (Component* comp : o.components()) types.push_back(jsonString(comp->typeName()));
+  for (GameObject child : o.children()) {
+    names.push_back(jsonString(child.name()));
+    if (!deep) trees.push_back(objectJson(child, false));
   }
-  comps += "]";
+  const std::string comps = jsonArray(types);
   if (deep) {
     j.add("tag", o.tag())
         .add("activeInHierarchy", o.activeInHierarchy())
@@ -174,22 +170,10 @@ std::string ScenarioRunner::objectJson(GameObject o, bool deep) const {
         .addRaw("localScale", vecJson(o.localScale()))
         .addRaw("components", comps);
     if (auto* text = o.getComponent<Text>()) j.add("text", text->text);
-    std::string kids = "[";
-    for (std::size_t i = 0; i < o.childCount(); ++i) {
-      if (i) kids += ',';
-      kids += jsonString(o.child(i).name());
-    }
-    j.addRaw("children", kids + "]");
+    j.addRaw("children", jsonArray(names));
   } else {
-    if (comps != "[]") j.addRaw("components", comps);
-    if (o.childCount() > 0) {
-      std::string kids = "[";
-      for (std::size_t i = 0; i < o.childCount(); ++i) {
-        if (i) kids += ',';
-        kids += objectJson(o.child(i), false);
-      }
-      j.addRaw("children", kids + "]");
-    }
+    if (!types.empty()) j.addRaw("components", comps);
+    if (!trees.empty()) j.addRaw("children", jsonArray(trees));
   }
   return j.str();
 }
@@ -286,14 +270,9 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         j.addRaw("values", storeJson());
       } else if (a[0] == "scene") {
         j.add("name", engine_.scenes().activeName()).add("index", engine_.scenes().activeIndex());
-        std::string objs = "[";
-        bool first = true;
-        for (GameObject r : engine_.world().roots()) {
-          if (!first) objs += ',';
-          first = false;
-          objs += objectJson(r, false);
-        }
-        j.addRaw("objects", objs + "]");
+        std::vector<std::string> objects;
+        for (GameObject r : engine_.world().roots()) objects.push_back(objectJson(r, false));
+        j.addRaw("objects", jsonArray(objects));
       } else {
         GameObject o = resolve(c, a[1]);
         if (!o) return false;
