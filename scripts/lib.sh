@@ -9,7 +9,8 @@ ensure_deps() {
   fi
 }
 
-jobs_count() { nproc 2>/dev/null || echo 2; }
+# BG_JOBS caps the parallel jobs (several checkouts building on one machine).
+jobs_count() { echo "${BG_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # configure_and_build DIR [cmake options...]: configures DIR once, then builds it.
 configure_and_build() {
