@@ -37,7 +37,8 @@ void HostChannel::deliver(World& world) {
   for (const HostAnswer& a : now) {
     GameObject target = world.find(a.object);
     if (!target) {
-      log_.errorf("host: no active object \"{}\" for {}(\"{}\")", a.object, a.operation, a.text);
+      log_.errorf("host: no active object {} for {}({})", quotedExcerpt(a.object), quotedExcerpt(a.operation),
+                  quotedExcerpt(a.text));
       continue;
     }
     target.sendMessage(a.operation, Arg{a.text});
