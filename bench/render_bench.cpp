@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "app/backends.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/render/font.h"
-#include "platform/window.h"
 #include "platform/world.h"
 #include "tests/render/chart_scene.h"
 #include "tests/render/showcase_scene.h"

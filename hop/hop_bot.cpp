@@ -7,7 +7,7 @@
 #include "hop/looper.h"
 #include "hop/move_player.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 namespace bg {
 

@@ -1,6 +1,6 @@
 #include "tower/cheese_behavior.h"
 
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "tower/cheese_spawner.h"
 #include "tower/game_controller.h"
 #include "tower/perfect_sounds_manager.h"

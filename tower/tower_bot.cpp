@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "tower/cheese_behavior.h"

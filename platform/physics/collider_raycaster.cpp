@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/world.h"
 
 namespace bg {

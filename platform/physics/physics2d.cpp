@@ -1,5 +1,5 @@
 // The 2D components and the Box2D world that moves them.
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <glm/gtc/constants.hpp>
 

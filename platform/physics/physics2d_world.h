@@ -9,8 +9,8 @@
 
 #include "platform/engine.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/pose.h"
-#include "platform/physics2d.h"
 
 namespace bg {
 

@@ -1,5 +1,5 @@
 // The 3D components and the Bullet world that moves them.
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 

@@ -9,8 +9,8 @@
 
 #include "platform/engine.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/physics3d.h"
 #include "platform/physics/pose.h"
-#include "platform/physics3d.h"
 
 namespace bg {
 

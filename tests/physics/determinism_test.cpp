@@ -13,9 +13,9 @@
 #include <cstdlib>
 
 #include "platform/math.h"
-#include "platform/navigation.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/navigation.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace bg::test {

@@ -1,9 +1,9 @@
 // Copies of objects with bodies: each copy gets a body of its own with the
 // original's settings, and the two move apart independently.
 
-#include "platform/navigation.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/navigation.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace bg::test {

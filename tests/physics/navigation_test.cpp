@@ -1,11 +1,11 @@
 // Agents on a navigation mesh built from a small town: a grid of blocks with
 // streets between them, and an island that no street reaches.
-#include "platform/navigation.h"
+#include "platform/physics/navigation.h"
 
 #include <chrono>
 #include <thread>
 
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/scene_manager.h"
 #include "tests/physics/physics_fixture.h"
 

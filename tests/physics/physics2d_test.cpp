@@ -1,4 +1,4 @@
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 
 #include "platform/scene_manager.h"
 #include "tests/physics/physics_fixture.h"

@@ -1,8 +1,8 @@
 // Pointer events on objects with colliders, through the camera at the pointer.
 #include "platform/camera.h"
 #include "platform/input.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace bg::test {

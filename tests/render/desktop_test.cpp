@@ -5,12 +5,12 @@
 
 #include <cmath>
 
+#include "platform/desktop/browser.h"
+#include "platform/desktop/desktop_config.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/portrait.h"
 #include "platform/log.h"
 #include "platform/mesh.h"
-#include "platform/render/browser.h"
-#include "platform/render/desktop_config.h"
-#include "platform/render/font.h"
-#include "platform/render/portrait.h"
 
 namespace bg {
 namespace {

@@ -1,8 +1,8 @@
 // The desktop host's cards and answers, headless.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/desktop_host.h"
 #include "platform/engine.h"
-#include "platform/render/desktop_host.h"
 #include "platform/world.h"
 
 namespace bg {

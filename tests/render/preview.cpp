@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/backends.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/window.h"
 #include "tests/render/chart_scene.h"
 #include "tests/render/showcase_scene.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/backends.h"
+#include "platform/desktop/desktop_config.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/render/desktop_config.h"
-#include "platform/window.h"
 #include "tests/render/chart_scene.h"
 #include "tests/support/picture.h"
 
@@ -220,7 +220,7 @@ TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
 }  // namespace
 }  // namespace bg
 
-#include "platform/render/desktop_host.h"
+#include "platform/desktop/desktop_host.h"
 #include "platform/ui.h"
 
 namespace bg {

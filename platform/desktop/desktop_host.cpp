@@ -1,4 +1,4 @@
-#include "platform/render/desktop_host.h"
+#include "platform/desktop/desktop_host.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/render/browser.h"
+#include "platform/desktop/browser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

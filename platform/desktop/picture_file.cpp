@@ -1,4 +1,4 @@
-#include "platform/render/picture_file.h"
+#include "platform/desktop/picture_file.h"
 
 #include <epoxy/gl.h>
 #include <stb_image_write.h>

@@ -10,16 +10,16 @@
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/desktop/desktop_config.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/framebuffer.h"
+#include "platform/desktop/gl_renderer.h"
+#include "platform/desktop/imgui_controls.h"
+#include "platform/desktop/picture_file.h"
+#include "platform/desktop/portrait.h"
+#include "platform/desktop/sdl_keys.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/render/desktop_config.h"
-#include "platform/render/desktop_host.h"
-#include "platform/render/framebuffer.h"
-#include "platform/render/gl_renderer.h"
-#include "platform/render/imgui_controls.h"
-#include "platform/render/picture_file.h"
-#include "platform/render/portrait.h"
-#include "platform/render/sdl_keys.h"
-#include "platform/window.h"
 #include "platform/world.h"
 
 #ifndef BG_FONT_PATH

@@ -1,4 +1,4 @@
-#include "platform/render/gl_renderer.h"
+#include "platform/desktop/gl_renderer.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,4 +1,4 @@
-#include "platform/render/desktop_config.h"
+#include "platform/desktop/desktop_config.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/render/shape_batch.h"
+#include "platform/desktop/shape_batch.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,4 +1,4 @@
-#include "platform/render/sdl_audio.h"
+#include "platform/desktop/sdl_audio.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/sdl_keys.h"
+#include "platform/desktop/sdl_keys.h"
 
 namespace bg {
 

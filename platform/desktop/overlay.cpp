@@ -1,4 +1,4 @@
-#include "platform/render/overlay.h"
+#include "platform/desktop/overlay.h"
 
 namespace bg {
 

@@ -1,4 +1,4 @@
-#include "platform/render/framebuffer.h"
+#include "platform/desktop/framebuffer.h"
 
 #include <epoxy/gl.h>
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop/overlay.h"
 #include "platform/host_activity.h"
-#include "platform/render/overlay.h"
 
 namespace bg {
 

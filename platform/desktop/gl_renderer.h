@@ -8,10 +8,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/desktop/font.h"
+#include "platform/desktop/overlay.h"
+#include "platform/desktop/shape_batch.h"
 #include "platform/mesh.h"
-#include "platform/render/font.h"
-#include "platform/render/overlay.h"
-#include "platform/render/shape_batch.h"
 
 namespace bg {
 
