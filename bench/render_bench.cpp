@@ -12,8 +12,8 @@
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/world.h"
-#include "tests/render/chart_scene.h"
-#include "tests/render/showcase_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
+#include "tests/platform/desktop/showcase_scene.h"
 
 // The collection's own scenes join once their content is part of the build.
 #if __has_include("content/content.h")

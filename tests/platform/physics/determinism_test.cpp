@@ -3,7 +3,7 @@
 // with each other and with the stored value.
 //
 // After a deliberate change of behaviour, print the new values with
-//   BG_PRINT_PHYSICS_HASH=1 build/dev/tests/physics/bg_physics_tests --gtest_filter='Determinism*'
+//   BG_PRINT_PHYSICS_HASH=1 build/dev/tests/platform/physics/bg_physics_tests --gtest_filter='Determinism*'
 // and store them below.
 #include <glm/gtc/constants.hpp>
 
@@ -16,7 +16,7 @@
 #include "platform/physics/navigation.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/physics3d.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace bg::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/physics/physics3d.h"
 #include "platform/scene_manager.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace bg::test {
 namespace {

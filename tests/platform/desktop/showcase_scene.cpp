@@ -1,4 +1,4 @@
-#include "tests/render/showcase_scene.h"
+#include "tests/platform/desktop/showcase_scene.h"
 
 #include <cmath>
 

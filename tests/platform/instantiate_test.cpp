@@ -4,7 +4,7 @@
 #include "platform/physics/navigation.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/physics3d.h"
-#include "tests/physics/physics_fixture.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace bg::test {
 namespace {

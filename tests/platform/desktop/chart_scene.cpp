@@ -1,4 +1,4 @@
-#include "tests/render/chart_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
 
 #include "platform/camera.h"
 #include "platform/engine.h"

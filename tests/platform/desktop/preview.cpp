@@ -7,8 +7,8 @@
 #include "app/backends.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "tests/render/chart_scene.h"
-#include "tests/render/showcase_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
+#include "tests/platform/desktop/showcase_scene.h"
 
 int main(int argc, char** argv) {
   if (argc < 5) {

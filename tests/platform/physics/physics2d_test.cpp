@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "tests/physics/physics_fixture.h"
+#include "tests/platform/physics/physics_fixture.h"
 
 namespace bg::test {
 namespace {

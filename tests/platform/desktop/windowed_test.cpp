@@ -11,7 +11,7 @@
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "tests/render/chart_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
 #include "tests/support/picture.h"
 
 namespace bg {
