@@ -69,7 +69,7 @@ void HopBot::update() {
   if (!player || !body || !looper) return;
 
   const glm::vec3 ball = gm->Player.position();
-  const float g = -Physics2d::gravity(engine()).y * body->gravityScale();
+  const float g = -Physics2D::gravity(engine()).y * body->gravityScale();
   if (!wantsHop({ball.x, ball.y}, body->velocity(), *player, g, nextCircle(*looper, ball.x))) return;
   Input& input = engine().input();
   input.queue({InputEvent::Kind::KeyDown, 0, {}, Key::Space});

@@ -55,7 +55,7 @@ void Cheese_Behavior::Explode() {
     auto* collider = part.getComponent<MeshCollider>();
     auto* body = part.getComponent<Rigidbody>();
     if (!collider || !body) continue;
-    body->addForce((collider->bounds().center - centre) * forceMagnitude, ForceMode::Force);
+    body->addForce((collider->bounds().center - centre) * forceMagnitude, ForceMode3D::Force);
   }
 }
 

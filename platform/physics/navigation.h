@@ -41,16 +41,8 @@ enum class NavPathStatus {
   Invalid,   // no path (no mesh, or the agent is off it)
 };
 
-class NavMeshAgent : public Component {
-  BG_COMPONENT(NavMeshAgent)
- public:
-  NavMeshAgent() = default;
-  // A copy (instantiate) takes the settings, never this agent's place in the crowd.
-  NavMeshAgent(const NavMeshAgent& o)
-      : Component(o), speed(o.speed), acceleration(o.acceleration), radius(o.radius), height(o.height),
-        stoppingDistance(o.stoppingDistance), baseOffset(o.baseOffset), updateRotation(o.updateRotation) {}
-  ~NavMeshAgent() override;
-
+// An agent's settings: what a copy (instantiate) takes, never its place in the crowd.
+struct NavMeshAgentSettings {
   float speed = 3.5f;
   float acceleration = 8.0f;
   float radius = 0.5f;
@@ -59,6 +51,15 @@ class NavMeshAgent : public Component {
   float baseOffset = 0.0f;  // height of the object's origin above the mesh
   // Turns the object to face where it walks.
   bool updateRotation = true;
+};
+
+// The settings are its public fields (agent.speed), as the games set them.
+class NavMeshAgent : public Component, public NavMeshAgentSettings {
+  BG_COMPONENT(NavMeshAgent)
+ public:
+  NavMeshAgent() = default;
+  NavMeshAgent(const NavMeshAgent& o) : Component(o), NavMeshAgentSettings(o) {}
+  ~NavMeshAgent() override;
 
   // False when the agent is not on a mesh (it then keeps the destination for
   // when it joins one).

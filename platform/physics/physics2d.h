@@ -18,7 +18,7 @@ class b2Fixture;
 namespace bg {
 
 class Engine;
-class Physics2dWorld;
+class Physics2DWorld;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
@@ -26,33 +26,41 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
   BG_COMPONENT(Rigidbody2D)
  public:
+  // What a copy (instantiate) takes: everything but the body's place in the world.
+  struct Settings {
+    BodyType2D type = BodyType2D::Dynamic;
+    glm::vec2 velocity{0.0f};
+    float angularVelocity = 0.0f;
+    float gravityScale = 1.0f;
+    bool freezeRotation = false;
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+  };
+
   Rigidbody2D() = default;
-  // A copy (instantiate) takes the settings, never this body's hold on the library.
-  Rigidbody2D(const Rigidbody2D& o)
-      : Component(o), type_(o.type_), velocity_(o.velocity_), angularVelocity_(o.angularVelocity_),
-        gravityScale_(o.gravityScale_), freezeRotation_(o.freezeRotation_), mass_(o.mass_), drag_(o.drag_),
-        angularDrag_(o.angularDrag_) {}
+  Rigidbody2D(const Rigidbody2D& o) : Component(o), settings_(o.settings_) {}
   ~Rigidbody2D() override;
 
-  BodyType2D bodyType() const { return type_; }
+  BodyType2D bodyType() const { return settings_.type; }
   void setBodyType(BodyType2D type);
   // Kinematic bodies are moved by their transform only: gravity and contacts leave them.
-  bool isKinematic() const { return type_ == BodyType2D::Kinematic; }
+  bool isKinematic() const { return settings_.type == BodyType2D::Kinematic; }
   void setKinematic(bool kinematic) { setBodyType(kinematic ? BodyType2D::Kinematic : BodyType2D::Dynamic); }
 
   glm::vec2 velocity() const;
   void setVelocity(glm::vec2 v);
   float angularVelocity() const;  // degrees per second
   void setAngularVelocity(float degreesPerSecond);
-  float gravityScale() const { return gravityScale_; }
+  float gravityScale() const { return settings_.gravityScale; }
   void setGravityScale(float scale);
-  bool freezeRotation() const { return freezeRotation_; }
+  bool freezeRotation() const { return settings_.freezeRotation; }
   void setFreezeRotation(bool freeze);
-  float mass() const { return mass_; }
+  float mass() const { return settings_.mass; }
   void setMass(float mass);
-  float drag() const { return drag_; }
+  float drag() const { return settings_.drag; }
   void setDrag(float drag);
-  float angularDrag() const { return angularDrag_; }
+  float angularDrag() const { return settings_.angularDrag; }
   void setAngularDrag(float drag);
   // Force acts over the next step; an impulse changes the velocity at once.
   void addForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -61,30 +69,31 @@ class Rigidbody2D : public Component {
   void onDisable() override;
 
  private:
-  friend class Physics2dWorld;
-  BodyType2D type_ = BodyType2D::Dynamic;
-  glm::vec2 velocity_{0.0f};
-  float angularVelocity_ = 0.0f;
-  float gravityScale_ = 1.0f;
-  bool freezeRotation_ = false;
-  float mass_ = 1.0f;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
-  Physics2dWorld* physics_ = nullptr;
+  friend class Physics2DWorld;
+  Settings settings_;
+  Physics2DWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
 };
 
 class Collider2D : public Component {
  public:
+  // What a copy (instantiate) takes: everything but the collider's place in the world.
+  struct Settings {
+    bool trigger = false;
+    glm::vec2 offset{0.0f};
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+  };
+
   ~Collider2D() override;
 
-  bool isTrigger() const { return trigger_; }
+  bool isTrigger() const { return settings_.trigger; }
   void setTrigger(bool trigger);
-  glm::vec2 offset() const { return offset_; }
+  glm::vec2 offset() const { return settings_.offset; }
   void setOffset(glm::vec2 offset);
-  float friction() const { return friction_; }
+  float friction() const { return settings_.friction; }
   void setFriction(float friction);
-  float bounciness() const { return bounciness_; }
+  float bounciness() const { return settings_.bounciness; }
   void setBounciness(float bounciness);
   // The body the collider moves with, if it is not static.
   Rigidbody2D* attachedRigidbody() const;
@@ -96,19 +105,14 @@ class Collider2D : public Component {
 
  protected:
   Collider2D() = default;
-  // A copy (instantiate) takes the settings, never this collider's hold on the library.
-  Collider2D(const Collider2D& o)
-      : Component(o), trigger_(o.trigger_), offset_(o.offset_), friction_(o.friction_), bounciness_(o.bounciness_) {}
+  Collider2D(const Collider2D& o) : Component(o), settings_(o.settings_) {}
   // Rebuilds the shape after a change of size or kind.
   void refresh();
 
  private:
-  friend class Physics2dWorld;
-  bool trigger_ = false;
-  glm::vec2 offset_{0.0f};
-  float friction_ = 0.4f;
-  float bounciness_ = 0.0f;
-  Physics2dWorld* physics_ = nullptr;
+  friend class Physics2DWorld;
+  Settings settings_;
+  Physics2DWorld* physics_ = nullptr;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
   b2Fixture* fixture_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;
@@ -137,7 +141,7 @@ class BoxCollider2D : public Collider2D {
 };
 
 // The 2D world's settings, for the scene that runs.
-struct Physics2d {
+struct Physics2D {
   static glm::vec2 gravity(const Engine& engine);
   static void setGravity(Engine& engine, glm::vec2 gravity);
   // The collider's object at a world point, or an empty handle.

@@ -24,9 +24,9 @@ class btCollisionShape;
 namespace bg {
 
 class Engine;
-class Physics3dWorld;
+class Physics3DWorld;
 
-enum class ForceMode {
+enum class ForceMode3D {
   Force,           // mass * distance / s^2, over the next step
   Acceleration,    // distance / s^2, over the next step, whatever the mass
   Impulse,         // mass * distance / s, at once
@@ -50,48 +50,52 @@ enum RigidbodyConstraints : std::uint32_t {
 class Rigidbody : public Component {
   BG_COMPONENT(Rigidbody)
  public:
+  // What a copy (instantiate) takes: everything but the body's place in the world.
+  struct Settings {
+    bool kinematic = false;
+    glm::vec3 velocity{0.0f};
+    glm::vec3 angularVelocity{0.0f};
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    std::uint32_t constraints = kFreezeNone;
+    bool sleepingAllowed = true;
+  };
+
   Rigidbody();
-  // A copy (instantiate) takes the settings, never this body's hold on the library.
   Rigidbody(const Rigidbody& o);
   ~Rigidbody() override;
 
-  bool isKinematic() const { return kinematic_; }
+  bool isKinematic() const { return settings_.kinematic; }
   void setKinematic(bool kinematic);
   glm::vec3 velocity() const;
   void setVelocity(glm::vec3 v);
   glm::vec3 angularVelocity() const;  // radians per second
   void setAngularVelocity(glm::vec3 w);
-  float mass() const { return mass_; }
+  float mass() const { return settings_.mass; }
   void setMass(float mass);
-  float drag() const { return drag_; }
+  float drag() const { return settings_.drag; }
   void setDrag(float drag);
-  float angularDrag() const { return angularDrag_; }
+  float angularDrag() const { return settings_.angularDrag; }
   void setAngularDrag(float drag);
-  bool useGravity() const { return useGravity_; }
+  bool useGravity() const { return settings_.useGravity; }
   void setUseGravity(bool use);
-  std::uint32_t constraints() const { return constraints_; }
+  std::uint32_t constraints() const { return settings_.constraints; }
   void setConstraints(std::uint32_t constraints);
   // A sleeping body stops reporting contact stays; some games need them steady.
-  bool sleepingAllowed() const { return sleepingAllowed_; }
+  bool sleepingAllowed() const { return settings_.sleepingAllowed; }
   void setSleepingAllowed(bool allowed);
-  void addForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
-  void addTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+  void addForce(glm::vec3 force, ForceMode3D mode = ForceMode3D::Force);
+  void addTorque(glm::vec3 torque, ForceMode3D mode = ForceMode3D::Force);
 
   void onEnable() override;
   void onDisable() override;
 
  private:
-  friend class Physics3dWorld;
-  bool kinematic_ = false;
-  glm::vec3 velocity_{0.0f};
-  glm::vec3 angularVelocity_{0.0f};
-  float mass_ = 1.0f;
-  float drag_ = 0.0f;
-  float angularDrag_ = 0.05f;
-  bool useGravity_ = true;
-  std::uint32_t constraints_ = kFreezeNone;
-  bool sleepingAllowed_ = true;
-  Physics3dWorld* physics_ = nullptr;
+  friend class Physics3DWorld;
+  Settings settings_;
+  Physics3DWorld* physics_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<btCollisionShape> compound_;
 };
@@ -104,18 +108,25 @@ struct Bounds {
 
 class Collider : public Component {
  public:
+  // What a copy (instantiate) takes: everything but the collider's place in the world.
+  struct Settings {
+    bool trigger = false;
+    glm::vec3 center{0.0f};
+    float friction = 0.6f;
+    float bounciness = 0.0f;
+  };
+
   Collider();
-  // A copy (instantiate) takes the settings, never this collider's hold on the library.
   Collider(const Collider& o);
   ~Collider() override;
 
-  bool isTrigger() const { return trigger_; }
+  bool isTrigger() const { return settings_.trigger; }
   void setTrigger(bool trigger);
-  glm::vec3 center() const { return center_; }
+  glm::vec3 center() const { return settings_.center; }
   void setCenter(glm::vec3 center);
-  float friction() const { return friction_; }
+  float friction() const { return settings_.friction; }
   void setFriction(float friction);
-  float bounciness() const { return bounciness_; }
+  float bounciness() const { return settings_.bounciness; }
   void setBounciness(float bounciness);
   Rigidbody* attachedRigidbody() const;
   // The collider's box in the world (empty when it is not in the world).
@@ -130,12 +141,9 @@ class Collider : public Component {
   void leaveWorld();
 
  private:
-  friend class Physics3dWorld;
-  bool trigger_ = false;
-  glm::vec3 center_{0.0f};
-  float friction_ = 0.6f;
-  float bounciness_ = 0.0f;
-  Physics3dWorld* physics_ = nullptr;
+  friend class Physics3DWorld;
+  Settings settings_;
+  Physics3DWorld* physics_ = nullptr;
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btCollisionObject> object_;  // own object: static colliders and triggers
   Rigidbody* rigidbody_ = nullptr;             // solid part of this body's compound
@@ -173,18 +181,23 @@ struct TriangleMesh {
 class MeshCollider : public Collider {
   BG_COMPONENT(MeshCollider)
  public:
+  // What a copy (instantiate) takes besides the collider's settings.
+  struct MeshSettings {
+    std::shared_ptr<const TriangleMesh> mesh;
+    bool convex = false;
+  };
+
   MeshCollider() = default;
-  MeshCollider(const MeshCollider& o) : Collider(o), mesh_(o.mesh_), convex_(o.convex_) {}
+  MeshCollider(const MeshCollider& o) : Collider(o), meshSettings_(o.meshSettings_) {}
   ~MeshCollider() override;
-  const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
+  const std::shared_ptr<const TriangleMesh>& mesh() const { return meshSettings_.mesh; }
   void setMesh(std::shared_ptr<const TriangleMesh> mesh);
-  bool convex() const { return convex_; }
+  bool convex() const { return meshSettings_.convex; }
   void setConvex(bool convex);
 
  private:
-  friend class Physics3dWorld;
-  std::shared_ptr<const TriangleMesh> mesh_;
-  bool convex_ = false;
+  friend class Physics3DWorld;
+  MeshSettings meshSettings_;
   std::shared_ptr<void> meshData_;  // the library's view of the triangles, kept with the shape
 };
 
@@ -196,7 +209,7 @@ struct RaycastHit {
 };
 
 // The global gravity (kept across scene loads) and queries of the 3D world.
-struct Physics3d {
+struct Physics3D {
   static glm::vec3 gravity(const Engine& engine);
   static void setGravity(Engine& engine, glm::vec3 gravity);
   // The nearest collider along the ray within maxDistance; triggers only when asked.

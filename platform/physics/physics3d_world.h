@@ -14,13 +14,13 @@
 
 namespace bg {
 
-class Physics3dWorld final : public Subsystem {
+class Physics3DWorld final : public Subsystem {
  public:
-  explicit Physics3dWorld(Engine& engine);
-  ~Physics3dWorld() override;
+  explicit Physics3DWorld(Engine& engine);
+  ~Physics3DWorld() override;
 
   // The world of an engine, or null (with one log line) when none is installed.
-  static Physics3dWorld* of(const Engine& engine);
+  static Physics3DWorld* of(const Engine& engine);
 
   void physicsStep(Engine& engine, float stepSeconds) override;
 

@@ -9,7 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class Physics2dTest : public PhysicsTest {
+class Physics2DTest : public PhysicsTest {
  protected:
   // A static floor whose top is at y = 0.
   GameObject ground() {
@@ -25,7 +25,7 @@ class Physics2dTest : public PhysicsTest {
   }
 };
 
-TEST_F(Physics2dTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
+TEST_F(Physics2DTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
   GameObject floor = ground();
   auto& floorLog = floor.addComponent<Recorder>();
   GameObject b = ball({0.0f, 3.0f, 0.0f});
@@ -45,7 +45,7 @@ TEST_F(Physics2dTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
   EXPECT_GT(b.position().y, 1.5f);
 }
 
-TEST_F(Physics2dTest, TriggerReportsEnterAndExitAndDoesNotStopTheBall) {
+TEST_F(Physics2DTest, TriggerReportsEnterAndExitAndDoesNotStopTheBall) {
   GameObject gate = make("Gate", {0.0f, 0.0f, 0.0f}, {4.0f, 0.5f, 1.0f});
   gate.addComponent<BoxCollider2D>().setTrigger(true);
   auto& gateLog = gate.addComponent<Recorder>();
@@ -66,7 +66,7 @@ TEST_F(Physics2dTest, TriggerReportsEnterAndExitAndDoesNotStopTheBall) {
   EXPECT_EQ(log.moments.size(), 3u);
 }
 
-TEST_F(Physics2dTest, KinematicBodyHangsUntilSwitchedToDynamic) {
+TEST_F(Physics2DTest, KinematicBodyHangsUntilSwitchedToDynamic) {
   GameObject b = ball({0.0f, 3.0f, 0.0f});
   auto& body = *b.getComponent<Rigidbody2D>();
   body.setVelocity({1.0f, 1.0f});
@@ -87,7 +87,7 @@ TEST_F(Physics2dTest, KinematicBodyHangsUntilSwitchedToDynamic) {
   EXPECT_NEAR(b.position().y, 3.0f + 1.27f, 0.1f);
 }
 
-TEST_F(Physics2dTest, GravityScaleScalesTheFall) {
+TEST_F(Physics2DTest, GravityScaleScalesTheFall) {
   const float scales[] = {0.0f, 1.0f, 2.0f};
   std::vector<GameObject> balls;
   for (float scale : scales) {
@@ -98,11 +98,11 @@ TEST_F(Physics2dTest, GravityScaleScalesTheFall) {
   // 50 steps of semi-implicit Euler: g * scale * dt^2 * n (n + 1) / 2.
   for (std::size_t i = 0; i < balls.size(); ++i)
     EXPECT_NEAR(-balls[i].position().y, 9.81f * scales[i] * 0.02f * 0.02f * 50.0f * 51.0f / 2.0f, 1e-3f) << scales[i];
-  Physics2d::setGravity(engine, {0.0f, 0.0f});
-  EXPECT_EQ(Physics2d::gravity(engine), glm::vec2(0.0f));
+  Physics2D::setGravity(engine, {0.0f, 0.0f});
+  EXPECT_EQ(Physics2D::gravity(engine), glm::vec2(0.0f));
 }
 
-TEST_F(Physics2dTest, FreezeRotationKeepsTheBallUpright) {
+TEST_F(Physics2DTest, FreezeRotationKeepsTheBallUpright) {
   ground().setEulerAngles({0.0f, 0.0f, -20.0f});  // a slope: a free ball rolls
   GameObject free = ball({-2.0f, 2.0f, 0.0f});
   GameObject fixed = ball({2.0f, 2.0f, 0.0f});
@@ -112,7 +112,7 @@ TEST_F(Physics2dTest, FreezeRotationKeepsTheBallUpright) {
   EXPECT_EQ(fixed.rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-TEST_F(Physics2dTest, CollidersFollowScaleOffsetAndParentMoves) {
+TEST_F(Physics2DTest, CollidersFollowScaleOffsetAndParentMoves) {
   // A box on a child of a moved parent, scaled and offset: the ball lands on
   // its top wherever the parent took it.
   GameObject parent = make("Platform", {0.0f, 0.0f, 0.0f});
@@ -124,11 +124,11 @@ TEST_F(Physics2dTest, CollidersFollowScaleOffsetAndParentMoves) {
   GameObject b = ball({10.0f, 3.0f, 0.0f});
   runSeconds(1.5f);
   EXPECT_NEAR(b.position().y, 0.5f, 0.02f);
-  EXPECT_EQ(Physics2d::overlapPoint(engine, {10.0f, -0.5f}), part);
-  EXPECT_FALSE(Physics2d::overlapPoint(engine, {0.0f, -0.5f}).alive());
+  EXPECT_EQ(Physics2D::overlapPoint(engine, {10.0f, -0.5f}), part);
+  EXPECT_FALSE(Physics2D::overlapPoint(engine, {0.0f, -0.5f}).alive());
 }
 
-TEST_F(Physics2dTest, DeactivatedObjectsLeaveTheWorldAndComeBack) {
+TEST_F(Physics2DTest, DeactivatedObjectsLeaveTheWorldAndComeBack) {
   GameObject floor = ground();
   auto& floorLog = floor.addComponent<Recorder>();
   GameObject b = ball({0.0f, 1.0f, 0.0f});
@@ -153,7 +153,7 @@ TEST_F(Physics2dTest, DeactivatedObjectsLeaveTheWorldAndComeBack) {
   EXPECT_EQ(floorLog.moments, (Strings{"contactBegin Ball", "contactStay Ball", "contactBegin Ball", "contactStay Ball"}));
 }
 
-TEST_F(Physics2dTest, DestroyingOrDeactivatingInsideACallbackIsSafe) {
+TEST_F(Physics2DTest, DestroyingOrDeactivatingInsideACallbackIsSafe) {
   ground();
   // Three balls land in the same step; the first moment destroys one now,
   // switches one off and marks the third for the end of the frame.

@@ -8,7 +8,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class Physics3dTest : public PhysicsTest {
+class Physics3DTest : public PhysicsTest {
  protected:
   // A static floor whose top is at y = 0.
   GameObject ground() {
@@ -23,11 +23,11 @@ class Physics3dTest : public PhysicsTest {
     return b;
   }
   static bool hitDown(Engine& e, glm::vec3 from, RaycastHit& hit) {
-    return Physics3d::raycast(e, Ray{from, {0.0f, -1.0f, 0.0f}}, hit, 100.0f);
+    return Physics3D::raycast(e, Ray{from, {0.0f, -1.0f, 0.0f}}, hit, 100.0f);
   }
 };
 
-TEST_F(Physics3dTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
+TEST_F(Physics3DTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
   GameObject floor = ground();
   floor.setTag("Cheese");
   auto& floorLog = floor.addComponent<Recorder>();
@@ -49,7 +49,7 @@ TEST_F(Physics3dTest, BallFallsLandsAndLeavesWithEachMomentOnce) {
   EXPECT_EQ(log.moments, (Strings{"contactBegin Ground", "contactStay Ground", "contactEnd Ground"}));
 }
 
-TEST_F(Physics3dTest, TriggerReportsEnterAndExitOnBothObjects) {
+TEST_F(Physics3DTest, TriggerReportsEnterAndExitOnBothObjects) {
   GameObject coin = make("Diamond", {0.0f, 1.0f, 0.0f});
   coin.addComponent<BoxCollider>().setTrigger(true);
   auto& coinLog = coin.addComponent<Recorder>();
@@ -62,20 +62,20 @@ TEST_F(Physics3dTest, TriggerReportsEnterAndExitOnBothObjects) {
   // Triggers are not hit by rays unless asked.
   RaycastHit hit;
   const Ray down{{0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}};
-  EXPECT_FALSE(Physics3d::raycast(engine, down, hit, 5.0f));
-  EXPECT_TRUE(Physics3d::raycast(engine, down, hit, 5.0f, true));
+  EXPECT_FALSE(Physics3D::raycast(engine, down, hit, 5.0f));
+  EXPECT_TRUE(Physics3D::raycast(engine, down, hit, 5.0f, true));
   EXPECT_EQ(hit.object, coin);
 }
 
-TEST_F(Physics3dTest, ForceModesChangeTheVelocityAsTheirKindSays) {
+TEST_F(Physics3DTest, ForceModesChangeTheVelocityAsTheirKindSays) {
   struct Case {
-    ForceMode mode;
+    ForceMode3D mode;
     float expected;  // x velocity after one step, for 10 units on a 2 kg body
   };
-  const Case cases[] = {{ForceMode::Force, 10.0f / 2.0f * 0.02f},
-                        {ForceMode::Acceleration, 10.0f * 0.02f},
-                        {ForceMode::Impulse, 10.0f / 2.0f},
-                        {ForceMode::VelocityChange, 10.0f}};
+  const Case cases[] = {{ForceMode3D::Force, 10.0f / 2.0f * 0.02f},
+                        {ForceMode3D::Acceleration, 10.0f * 0.02f},
+                        {ForceMode3D::Impulse, 10.0f / 2.0f},
+                        {ForceMode3D::VelocityChange, 10.0f}};
   for (const Case& c : cases) {
     GameObject b = ball({0.0f, 10.0f, 0.0f});
     auto& body = *b.getComponent<Rigidbody>();
@@ -95,7 +95,7 @@ TEST_F(Physics3dTest, ForceModesChangeTheVelocityAsTheirKindSays) {
   }
 }
 
-TEST_F(Physics3dTest, ConstraintsFreezeAxes) {
+TEST_F(Physics3DTest, ConstraintsFreezeAxes) {
   GameObject b = ball({0.0f, 10.0f, 0.0f});
   auto& body = *b.getComponent<Rigidbody>();
   body.setConstraints(kFreezePositionX | kFreezePositionY | kFreezeRotation);
@@ -108,31 +108,31 @@ TEST_F(Physics3dTest, ConstraintsFreezeAxes) {
   EXPECT_EQ(b.rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-TEST_F(Physics3dTest, GlobalGravityHoldsAcrossSceneLoadsAndAppliesAtOnce) {
+TEST_F(Physics3DTest, GlobalGravityHoldsAcrossSceneLoadsAndAppliesAtOnce) {
   engine.scenes().add("Maze", SceneManager::kNoIndex, [](World& w) {
     GameObject b = w.create("Ball");
     b.setPosition({0.0f, 100.0f, 0.0f});
     b.addComponent<Rigidbody>();
     b.addComponent<SphereCollider>();
   });
-  Physics3d::setGravity(engine, {0.0f, -100.0f, 0.0f});
+  Physics3D::setGravity(engine, {0.0f, -100.0f, 0.0f});
   ASSERT_TRUE(engine.loadScene("Maze"));
-  EXPECT_EQ(Physics3d::gravity(engine), glm::vec3(0.0f, -100.0f, 0.0f));
+  EXPECT_EQ(Physics3D::gravity(engine), glm::vec3(0.0f, -100.0f, 0.0f));
   runSeconds(0.5f);  // 25 steps
   Rigidbody* body = engine.world().find("Ball").getComponent<Rigidbody>();
   EXPECT_NEAR(body->velocity().y, -50.0f, 0.01f);
 
-  Physics3d::setGravity(engine, {0.0f, -30.0f, 0.0f});
+  Physics3D::setGravity(engine, {0.0f, -30.0f, 0.0f});
   runSeconds(0.5f);
   EXPECT_NEAR(body->velocity().y, -65.0f, 0.01f);
 
   ASSERT_TRUE(engine.loadScene("Maze"));
-  EXPECT_EQ(Physics3d::gravity(engine), glm::vec3(0.0f, -30.0f, 0.0f));
+  EXPECT_EQ(Physics3D::gravity(engine), glm::vec3(0.0f, -30.0f, 0.0f));
   runSeconds(0.5f);
   EXPECT_NEAR(engine.world().find("Ball").getComponent<Rigidbody>()->velocity().y, -15.0f, 0.01f);
 }
 
-TEST_F(Physics3dTest, StaticAndKinematicBodiesFollowTheirTransforms) {
+TEST_F(Physics3DTest, StaticAndKinematicBodiesFollowTheirTransforms) {
   // A static box under a parent, and a kinematic box: moving either transform
   // moves what rays and balls meet.
   GameObject parent = make("Tower", {0.0f, 0.0f, 0.0f});
@@ -161,7 +161,7 @@ TEST_F(Physics3dTest, StaticAndKinematicBodiesFollowTheirTransforms) {
   EXPECT_EQ(mover.position(), glm::vec3(0.0f, 2.0f, 20.0f));  // gravity leaves it
 }
 
-TEST_F(Physics3dTest, TiltingAStaticBoardWakesTheBallResting) {
+TEST_F(Physics3DTest, TiltingAStaticBoardWakesTheBallResting) {
   GameObject board = make("Board", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
   board.addComponent<BoxCollider>();
   GameObject b = ball({0.0f, 0.6f, 0.0f});
@@ -172,7 +172,7 @@ TEST_F(Physics3dTest, TiltingAStaticBoardWakesTheBallResting) {
   EXPECT_LT(b.position().x, -1.0f);  // rolled down the slope
 }
 
-TEST_F(Physics3dTest, KinematicSwitchStopsAndRestartsTheBody) {
+TEST_F(Physics3DTest, KinematicSwitchStopsAndRestartsTheBody) {
   GameObject b = ball({0.0f, 10.0f, 0.0f});
   auto& body = *b.getComponent<Rigidbody>();
   runSeconds(0.2f);
@@ -185,7 +185,7 @@ TEST_F(Physics3dTest, KinematicSwitchStopsAndRestartsTheBody) {
   EXPECT_LT(b.position().y, held.y - 1.0f);
 }
 
-TEST_F(Physics3dTest, MeshCollidersAreStaticTrianglesOrMovingHulls) {
+TEST_F(Physics3DTest, MeshCollidersAreStaticTrianglesOrMovingHulls) {
   // A ground of two triangles, wound either way, and a cube mesh that falls on it.
   auto quad = std::make_shared<TriangleMesh>();
   quad->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
@@ -209,7 +209,7 @@ TEST_F(Physics3dTest, MeshCollidersAreStaticTrianglesOrMovingHulls) {
   EXPECT_NEAR(bounds.center.y, box.position().y, 0.05f);
 }
 
-TEST_F(Physics3dTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) {
+TEST_F(Physics3DTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) {
   // A burst disc part: its mesh becomes a trigger, it gets a body and one push.
   auto slab = std::make_shared<TriangleMesh>();
   for (int i = 0; i < 8; ++i) slab->vertices.push_back({i & 1 ? 2.0f : -2.0f, i & 2 ? 0.0f : -0.3f, i & 4 ? 2.0f : -2.0f});
@@ -235,7 +235,7 @@ TEST_F(Physics3dTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) 
                                   "triggerStay Part", "triggerEnd Part"}));
 }
 
-TEST_F(Physics3dTest, BodyReachesItsCollidersOnChildrenAndDeactivationRemovesIt) {
+TEST_F(Physics3DTest, BodyReachesItsCollidersOnChildrenAndDeactivationRemovesIt) {
   // A ball whose sphere sits on a child, landing on the floor.
   ground();
   GameObject b = make("Ball", {0.0f, 3.0f, 0.0f});
@@ -256,7 +256,7 @@ TEST_F(Physics3dTest, BodyReachesItsCollidersOnChildrenAndDeactivationRemovesIt)
   EXPECT_EQ(hit.object, b);
 }
 
-TEST_F(Physics3dTest, PickupsDestroyedInsideTriggerMomentsGetNoMore) {
+TEST_F(Physics3DTest, PickupsDestroyedInsideTriggerMomentsGetNoMore) {
   // A ball falls through three diamonds in a column; each one it enters is
   // destroyed at once by the ball's moment, and one more at the end of the frame.
   std::vector<GameObject> diamonds;
@@ -279,7 +279,7 @@ TEST_F(Physics3dTest, PickupsDestroyedInsideTriggerMomentsGetNoMore) {
             (Strings{"triggerBegin Diamond", "triggerBegin Diamond", "triggerBegin Diamond"}));
 }
 
-TEST_F(Physics3dTest, NoStepsAtTimeScaleZero) {
+TEST_F(Physics3DTest, NoStepsAtTimeScaleZero) {
   GameObject b = ball({0.0f, 3.0f, 0.0f});
   engine.time().setTimeScale(0.0f);
   runSeconds(1.0f);
