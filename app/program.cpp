@@ -60,7 +60,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   ScriptedHost& hostRef = *host;
   engine.host().setHost(std::move(host));
 
-  ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame);
+  ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame, checksHostCalls(scenario));
   if (!scenario.errors.empty()) return runner.reportErrors(scenario);
   installBackends(engine, BackendOptions(true));
   registerContent(engine);

@@ -78,7 +78,7 @@ template <class Write>
 void takeIntAnswer(Service& s, std::string_view callback, std::string_view text, Write write) {
   std::optional<int> value = parseInt(text);
   if (!value) {
-    s.engine().log().warningf("bridge: {}(\"{}\") is not a whole 32-bit decimal; ignored", callback, text);
+    s.engine().log().warningf("bridge: {}({}) is not a whole 32-bit decimal; ignored", callback, quotedExcerpt(text));
     return;
   }
   write(s.engine().store(), *value);
