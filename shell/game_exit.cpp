@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/engine.h"
+#include "shell/names.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -24,24 +25,24 @@ struct BackKeyStep {
 
 constexpr BackKeyStep kSteps[] = {
     // 3. The tower after a game over (replay showing): back to the tower's menu.
-    {3, "Main", [](const Service& s) { return showing(s.B_Replay); },
+    {3, names::kTowerScene, [](const Service& s) { return showing(s.B_Replay); },
      [](Service& s) {
        if (GameObject controller = s.game_Controller.gameObject()) controller.sendMessage("SetMenuFromPause");
      }},
     // 5. The hop game's end panel showing: the hop game starts again.
-    {5, "game3", [](const Service& s) { return showing(s.PanelEnd); },
-     [](Service& s) { s.engine().scenes().load("game3"); }},
+    {5, names::kHopScene, [](const Service& s) { return showing(s.PanelEnd); },
+     [](Service& s) { s.engine().scenes().load(names::kHopScene); }},
     // 7. The tower's menu (its back button showing): to the hub.
-    {7, "Main", [](const Service& s) { return showing(s.backbtn); },
-     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    {7, names::kTowerScene, [](const Service& s) { return showing(s.backbtn); },
+     [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
-    {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
-     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    {8, names::kHubScene, [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 11. The hop game's play panel with its back button showing: to the hub.
-    {11, "game3", [](const Service& s) { return showing(s.BackButton); },
-     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    {11, names::kHopScene, [](const Service& s) { return showing(s.BackButton); },
+     [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 12. The hub with its game buttons: the host handles the exit.
-    {12, "Mainmenu", [](const Service& s) { return !showing(s.MoreGameBtn); },
+    {12, names::kHubScene, [](const Service& s) { return !showing(s.MoreGameBtn); },
      [](Service& s) { s.engine().host().call("gameExit"); }},
 };
 

@@ -1,6 +1,7 @@
 // The bridge's creation, its requests to the host and the switch answers.
 // Rewards: service_rewards.cpp; panels found by name: service_wiring.cpp;
 // the back key: game_exit.cpp.
+#include "shell/names.h"
 #include "shell/service.h"
 
 #include "platform/engine.h"
@@ -65,7 +66,7 @@ void Service::CallShowToast(std::string str0) { engine().host().call("showToast"
 void Service::OpenMoreGame() { engine().host().call("ZQ_MoreGame"); }
 
 void Service::OpenInfo() {
-  GameObject canvas = find("Canvas");
+  GameObject canvas = find(names::kCanvas);
   GameObject info = canvas ? canvas.findChild("Information") : GameObject();
   if (info) info.setActive(true);
 }

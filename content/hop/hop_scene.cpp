@@ -45,6 +45,7 @@
 #include "platform/physics2d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "shell/names.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -359,8 +360,8 @@ void buildGame3(World& w) {
   box(loopTrigger, {0.2f, 20.0f}, {}, true);
   GameObject hurt = buildHurtsEffect(w);
 
-  GameObject camera = w.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject camera = w.create(names::kMainCamera);
+  camera.setTag(names::kMainCameraTag);
   camera.setPosition({0.0f, kCameraY, -10.0f});
   camera.addComponent<Service>();
   auto& view = camera.addComponent<Camera>();
@@ -380,7 +381,7 @@ void buildGame3(World& w) {
   std::vector<GameObject> mountains =
       buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
 
-  GameObject keeper = w.create("_ClassKeeper");
+  GameObject keeper = w.create(names::kHopKeeper);
   auto& game = keeper.addComponent<GameManager>();
   game.mainCamera = camera;
   game.hurtsEffect = hurt;
@@ -412,7 +413,7 @@ void buildGame3(World& w) {
   keeper.addComponent<EventManager>();
   keeper.addComponent<HopBot>();
 
-  GameObject canvas = w.create("Canvas");
+  GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
   menu.score = uiText(w, canvas, "score", kTop, {0, -190}, {400, 140}, "0", 120, kInk).gameObject();
   menu.score.getComponent<Text>()->shadow = false;

@@ -26,6 +26,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/button_effect.h"
+#include "shell/names.h"
 #include "shell/plumio_mainmenu.h"
 #include "shell/service.h"
 
@@ -184,12 +185,12 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
 }  // namespace
 
 void buildMainmenu(World& w) {
-  GameObject camera = w.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject camera = w.create(names::kMainCamera);
+  camera.setTag(names::kMainCameraTag);
   camera.addComponent<Service>();
   auto& hub = camera.addComponent<plumioMainmenu>();
 
-  GameObject canvas = w.create("Canvas");
+  GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
   GameObject background = w.create("MainMenuBackground", canvas);
   background.addComponent<RectTransform>().stretch();

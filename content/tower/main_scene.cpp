@@ -38,6 +38,7 @@
 #include "platform/ui.h"
 #include "shell/ad_manager.h"
 #include "shell/button_effect.h"
+#include "shell/names.h"
 #include "shell/service.h"
 #include "tower/background_color_change.h"
 #include "tower/camera_behavior.h"
@@ -99,8 +100,8 @@ Ref<ParticleSystem> paintBurst(World& w, GameObject ball, const char* name) {
 }
 
 void buildWorld(World& w, Refs& r) {
-  r.camera = w.create("Main Camera");
-  r.camera.setTag("MainCamera");
+  r.camera = w.create(names::kMainCamera);
+  r.camera.setTag(names::kMainCameraTag);
   r.camera.setPosition(kCameraStart);
   r.camera.setEulerAngles({kCameraPitch, 0.0f, 0.0f});
   r.camera.addComponent<Service>();
@@ -333,7 +334,7 @@ void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball
 }
 
 void buildCanvas(World& w, Refs& r) {
-  r.controllerObject = w.create("Game Controller _ Canvas");
+  r.controllerObject = w.create(names::kTowerCanvas);
   GameObject canvas = r.controllerObject;
   canvas.addComponent<Canvas>();
   auto& gc = canvas.addComponent<Game_Controller>();
