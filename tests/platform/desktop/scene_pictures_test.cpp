@@ -16,7 +16,7 @@
 #include "app/backends.h"
 #include "content/content.h"
 #include "platform/engine.h"
-#include "platform/window.h"
+#include "platform/desktop/window.h"
 #include "tests/platform/desktop/chart_scene.h"
 #include "tests/platform/desktop/showcase_scene.h"
 #include "tests/support/picture.h"
