@@ -28,6 +28,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) {
        if (GameObject controller = s.game_Controller.gameObject()) controller.sendMessage("SetMenuFromPause");
      }},
+    // 4. The splash game's game-over menu showing: the splash game starts again.
+    {4, "game2", [](const Service& s) { return showing(s.gameOverMenu); },
+     [](Service& s) { s.engine().scenes().load("game2"); }},
     // 5. The hop game's end panel showing: the hop game starts again.
     {5, "game3", [](const Service& s) { return showing(s.PanelEnd); },
      [](Service& s) { s.engine().scenes().load("game3"); }},
@@ -36,6 +39,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
     {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    // 9. The splash game's title (its back button showing): to the hub.
+    {9, "game2", [](const Service& s) { return showing(s.backgame); },
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 11. The hop game's play panel with its back button showing: to the hub.
     {11, "game3", [](const Service& s) { return showing(s.BackButton); },
