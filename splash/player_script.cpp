@@ -65,6 +65,8 @@ void playerScript::hop(int direction) {
 }
 
 void playerScript::onContactBegin(const Contact& contact) {
+  // Before the start tap and after the game over the ball lies or falls unheeded.
+  if (!isActiveAndEnabled()) return;
   GameObject other = contact.other;
   if (!other) return;
   // Tested in this order; a pad has one name.
