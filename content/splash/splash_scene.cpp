@@ -52,10 +52,11 @@ constexpr int kStartingPads = 3;
 constexpr float kStartSpacing = 2.0f;
 constexpr float kStartScale = 0.7f;
 constexpr glm::vec3 kCameraStart{-6.5f, 7.0f, -6.5f};
-constexpr glm::vec3 kCameraAngles{30.0f, 45.0f, 0.0f};
+constexpr glm::vec3 kCameraAngles{38.0f, 45.0f, 0.0f};  // the ball near the middle of the view
 constexpr float kFieldOfView = 62.0f;
 // Splash marks: a round splat and drops around it (position, radius), in the mark's own plane.
-constexpr float kSplatRadius = 0.9f;
+constexpr float kSplatRadius = 0.8f;
+constexpr float kSplatAlpha = 0.8f;  // paint, a little see-through: the pads stand out over old marks
 constexpr std::array<glm::vec3, 6> kDrops{{{1.05f, 0.35f, 0.16f},
                                            {-0.55f, 0.95f, 0.2f},
                                            {-1.1f, -0.3f, 0.12f},
@@ -130,10 +131,12 @@ GameObject mark(World& w, GameObject parent, const char* name, const MaterialPtr
   auto& main = splat.addComponent<SpriteRenderer>();
   main.sprite = makeSprite("Splat", Shape::Circle, {kSplatRadius * 2.0f, kSplatRadius * 2.0f});
   main.material = colour;
+  main.color = Color(1.0f, 1.0f, 1.0f, kSplatAlpha);
   main.sortingOrder = 1;
   for (std::size_t i = 0; i < kDrops.size(); ++i)
     flatSprite(w, splat, ("Drop" + std::to_string(i)).c_str(), {kDrops[i].x, kDrops[i].y, 0.0f},
-               kDrops[i].z * 2.0f, colour, 1);
+               kDrops[i].z * 2.0f, colour, 1)
+        .color = Color(1.0f, 1.0f, 1.0f, kSplatAlpha);
   return o;
 }
 
