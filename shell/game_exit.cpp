@@ -29,6 +29,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) {
        if (GameObject controller = s.game_Controller.gameObject()) controller.sendMessage("SetMenuFromPause");
      }},
+    // 4. The splash game's game-over menu showing: the splash game starts again.
+    {4, names::kSplashScene, [](const Service& s) { return showing(s.gameOverMenu); },
+     [](Service& s) { s.engine().scenes().load(names::kSplashScene); }},
     // 5. The hop game's end panel showing: the hop game starts again.
     {5, names::kHopScene, [](const Service& s) { return showing(s.PanelEnd); },
      [](Service& s) { s.engine().scenes().load(names::kHopScene); }},
@@ -37,6 +40,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
     {8, names::kHubScene, [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
+    // 9. The splash game's title (its back button showing): to the hub.
+    {9, names::kSplashScene, [](const Service& s) { return showing(s.backgame); },
      [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 11. The hop game's play panel with its back button showing: to the hub.
     {11, names::kHopScene, [](const Service& s) { return showing(s.BackButton); },
