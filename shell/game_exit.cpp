@@ -23,6 +23,9 @@ struct BackKeyStep {
 };
 
 constexpr BackKeyStep kSteps[] = {
+    // 2. The road ball game's time-up screen: the game opens again at its start menu.
+    {2, "Game", [](const Service& s) { return showing(s.TimeUp); },
+     [](Service& s) { s.engine().scenes().load("Game"); }},
     // 3. The tower after a game over (replay showing): back to the tower's menu.
     {3, "Main", [](const Service& s) { return showing(s.B_Replay); },
      [](Service& s) {
@@ -36,6 +39,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 8. The hub with its more-games panel open: reload it, which shows the game buttons.
     {8, "Mainmenu", [](const Service& s) { return showing(s.MoreGameBtn); },
+     [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
+    // 10. The road ball game's start menu: to the hub.
+    {10, "Game", [](const Service& s) { return showing(s.Menu); },
      [](Service& s) { s.engine().scenes().load("Mainmenu"); }},
     // 11. The hop game's play panel with its back button showing: to the hub.
     {11, "game3", [](const Service& s) { return showing(s.BackButton); },
