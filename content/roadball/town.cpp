@@ -265,11 +265,14 @@ void buildChasers(World& w, GameObject town, const Meshes& m, Built& built) {
     auto& agent = chaser.addComponent<NavMeshAgent>();
     agent.speed = kChaserSpeed;
     agent.radius = kChaserRadius;
-    agent.baseOffset = kChaserRadius;
+    // The chaser's origin is its foot, so it stands on the ground at every size.
+    agent.baseOffset = 0.0f;
     agent.updateRotation = true;
     chaser.addComponent<Rigidbody>().setKinematic(true);
-    chaser.addComponent<SphereCollider>().setRadius(kChaserRadius);
-    GameObject look = solid(w, chaser, "Body", m.sphere, glm::vec3(0.0f), glm::vec3(2.0f * kChaserRadius), skin);
+    auto& sphere = chaser.addComponent<SphereCollider>();
+    sphere.setRadius(kChaserRadius);
+    sphere.setCenter({0.0f, kChaserRadius, 0.0f});
+    GameObject look = solid(w, chaser, "Body", m.sphere, {0.0f, kChaserRadius, 0.0f}, glm::vec3(2.0f * kChaserRadius), skin);
     for (int s = 0; s < 6; ++s) {
       const glm::vec3 dirs[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
       solid(w, look, "Spike", m.box, dirs[s] * 0.5f, glm::vec3(0.28f), spike);
