@@ -24,6 +24,7 @@ constexpr float kStuckSeconds = 1.5f;
 constexpr float kStuckMetres = 0.3f;
 constexpr float kSkipSeconds = 8.0f;
 constexpr int kSightTries = 6;
+constexpr double kChooseEvery = 0.25;
 
 }  // namespace
 
@@ -191,7 +192,11 @@ void RoadBallBot::play() {
   if (now < wanderUntil_) {
     dir = wander_;
   } else {
-    target_ = chooseTarget(at, radius);
+    // A new choice a few times a second, or when the last one is gone.
+    if (!target_ || !target_.activeInHierarchy() || target_.isChildOf(ball) || now >= chooseAt_) {
+      target_ = chooseTarget(at, radius);
+      chooseAt_ = now + kChooseEvery;
+    }
     if (target_) {
       const glm::vec3 d = target_.position() - at;
       dir = glm::vec2(d.x, d.z);

@@ -53,6 +53,7 @@ class RoadBallBot : public Component {
   glm::vec3 lastCheck_{0.0f};
   double checkAt_ = 0.0;
   double wanderUntil_ = 0.0;
+  double chooseAt_ = 0.0;
   glm::vec2 wander_{0.0f};
   bool reported_ = false;
 };
