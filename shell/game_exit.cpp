@@ -24,6 +24,9 @@ struct BackKeyStep {
 };
 
 constexpr BackKeyStep kSteps[] = {
+    // 2. The road ball game's time-up screen: the game opens again at its start menu.
+    {2, names::kRoadBallScene, [](const Service& s) { return showing(s.TimeUp); },
+     [](Service& s) { s.engine().scenes().load(names::kRoadBallScene); }},
     // 3. The tower after a game over (replay showing): back to the tower's menu.
     {3, names::kTowerScene, [](const Service& s) { return showing(s.B_Replay); },
      [](Service& s) {
@@ -43,6 +46,9 @@ constexpr BackKeyStep kSteps[] = {
      [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 9. The splash game's title (its back button showing): to the hub.
     {9, names::kSplashScene, [](const Service& s) { return showing(s.backgame); },
+     [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
+    // 10. The road ball game's start menu: to the hub.
+    {10, names::kRoadBallScene, [](const Service& s) { return showing(s.Menu); },
      [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
     // 11. The hop game's play panel with its back button showing: to the hub.
     {11, names::kHopScene, [](const Service& s) { return showing(s.BackButton); },
