@@ -2,6 +2,7 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
+#include "content/maze/maze_content.h"
 #include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
@@ -11,6 +12,7 @@ void registerContent(Engine& engine) {
   registerHub(engine);
   registerHop(engine);
   registerTower(engine);
+  registerMaze(engine);
 }
 
 }  // namespace bg

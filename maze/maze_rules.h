@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/names.h"
+
 namespace bg::maze {
 
 // Scenes: the maze's menu, the fifty levels (level n at build index n + 1) and
@@ -17,9 +19,9 @@ inline constexpr int kLevelCount = 50;
 inline constexpr int kFirstLevelIndex = 2;
 inline constexpr int kLastLevelIndex = kFirstLevelIndex + kLevelCount - 1;  // 51
 inline constexpr int kLevelSelectionIndex = 52;
-inline constexpr const char* kMenuScene = "MainMenu1";
-inline constexpr const char* kLevelSelectionScene = "LevelSelection";
-inline constexpr const char* kHubScene = "Mainmenu";
+inline constexpr const char* kMenuScene = names::kMazeMenuScene;
+inline constexpr const char* kLevelSelectionScene = names::kMazeLevelSelectScene;
+inline constexpr const char* kHubScene = names::kHubScene;
 
 // Store keys.
 inline constexpr const char* kDiamondsKey = "diamondCoins";
