@@ -9,6 +9,7 @@
 #include "maze/maze_rules.h"
 #include "maze/mouse_rotation.h"
 #include "maze/q_button_canvas.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/physics3d.h"
 #include "platform/ui.h"
@@ -126,8 +127,11 @@ void MazeBot::steer() {
   glm::vec2 desired{0.0f};
   const std::size_t next = std::min<std::size_t>(std::size_t(step_) + 1, path.size() - 1);
   const Lift* riding = nullptr;
-  for (Lift* lift : board.getComponentsInChildren<Lift>())
-    if (lift->ballInside && next < path.size() && path[next].ride) riding = lift;
+  for (Lift* lift : board.getComponentsInChildren<Lift>()) {
+    const auto* ride = lift->gameObject().getComponent<Animator>();
+    const bool landed = ride && ride->enabled() && ride->normalizedTime() >= 1.0f;
+    if (lift->ballInside && !landed && path[next].ride) riding = lift;
+  }
   if (riding) {
     // Stay in the middle of the platform until it lands.
     const glm::vec3 l = riding->gameObject().localPosition();

@@ -32,7 +32,7 @@ class MazeBot : public Component {
   GameObject ball;
   float topSpeed = 5.0f;    // world units per second on a long stretch
   float braking = 7.0f;     // world units per second squared it plans to brake with
-  float giveUpAfter = 60.0f;
+  float giveUpAfter = 120.0f;
 
   void update() override;
 
