@@ -85,6 +85,7 @@ void MazeBot::update() {
     release();
     if (!reported_) {
       reported_ = true;
+      idle_ = 0.0f;  // a look at the panel before the press
       e.log().infof("maze bot: level {} won in {:.1f} s", e.scenes().activeName(), playing_);
     }
     if (idle_ > 1.0f && tapOnScreen(*this, screen->winPanel.findChild("Card/Next"))) idle_ = 0.0f;
@@ -94,6 +95,7 @@ void MazeBot::update() {
     release();
     if (!reported_) {
       reported_ = true;
+      idle_ = 0.0f;
       e.log().infof("maze bot: level {} lost after {:.1f} s", e.scenes().activeName(), playing_);
     }
     if (idle_ > 1.0f && tapOnScreen(*this, screen->losePanel.findChild("Card/Restart"))) idle_ = 0.0f;
