@@ -131,6 +131,8 @@ class GameObject {
  private:
   ObjectData* data() const;        // null when dead, without a report
   ObjectData* checked() const;     // null when dead, with a report
+  // The object's components for the templates; null when dead, with a report.
+  const std::vector<std::unique_ptr<Component>>* componentList() const;
   void visit(bool includeInactive, const std::function<bool(Component&)>& f) const;
 
   World* world_ = nullptr;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/physics2d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -34,7 +34,7 @@ b2BodyType toB2(BodyType2D t) {
 // False while the object is going away (switched off or being destroyed).
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
