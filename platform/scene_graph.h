@@ -163,7 +163,7 @@ class Ref {
   std::uint32_t gen_ = 0;
 };
 
-// A copy of an object and its children (Unity's Instantiate): names, tags,
+// A copy of an object and its children: names, tags,
 // flags, transforms and component fields are copied; the root gets "(Clone)"
 // after its name and is placed at a world position and rotation under a parent.
 // Handles that components hold keep pointing where they pointed (they are not
