@@ -20,6 +20,7 @@
 #include "platform/desktop/sdl_keys.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/world_detail.h"
 #include "platform/world.h"
 
 #ifndef BG_FONT_PATH
@@ -392,7 +393,7 @@ class DesktopWindow final : public Subsystem {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove);
     if (controls_) controls_->begin();
-    engine.world().runGui();
+    worldDetail(engine.world()).runGui();
     if (controls_) controls_->end();
     guiHot_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::End();

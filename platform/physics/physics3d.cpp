@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "platform/physics/physics3d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -71,7 +71,7 @@ btScalar damping(float drag) {
 
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
