@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/time.h"
 #include "platform/world.h"
 

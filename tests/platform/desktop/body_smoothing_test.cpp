@@ -4,9 +4,9 @@
 
 #include "app/backends.h"
 #include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
 #include "platform/desktop/body_smoothing.h"
+#include "platform/engine.h"
+#include "platform/physics/physics2d.h"
 #include "platform/world.h"
 
 namespace bg {
