@@ -162,20 +162,29 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     report(state, meter.result(), floor);
   }
 }
-BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, 4)
+// The window's own setting (no multisampling), and the showcase's meshes with
+// 4 samples for what multisampling costs.
+const int kDefaultSamples = bg::WindowOptions{}.multisample;
+BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, showcase_no_msaa, bg::testing::kShowcaseScene, 0)
+BENCHMARK_CAPTURE(WindowedFrame, showcase_msaa4, bg::testing::kShowcaseScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, 4)
+BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #ifdef BG_BENCH_CONTENT
 // The hub and the first scene of each game.
-BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.

@@ -107,7 +107,7 @@ void main() {
   } else if (kind == 101) {
     alpha = 1.0 - smoothstep(0.45, 1.0, length(vLocal / vHalf));
   } else {
-    if (vParams.w < 1.0 && vLocal.x > -vHalf.x + 2.0 * vHalf.x * vParams.w) discard;
+    float shown = vParams.w < 1.0 && vLocal.x > -vHalf.x + 2.0 * vHalf.x * vParams.w ? 0.0 : 1.0;  // the fill
     float m = min(vHalf.x, vHalf.y);
     vec2 q = vLocal / m;  // square units: -1..1 on the shorter side
     float d;
@@ -127,12 +127,13 @@ void main() {
       d = max(ring(p, vParams.z), wedge) * m;
     } else if (kind == 5) d = box(vLocal, vHalf, m);
     else d = icon(kind, q) * m;
-    if (kind == 102) { alpha = 1.0; } else {
+    if (kind == 102) { alpha = shown; } else {
       float w = max(fwidth(d), 1e-6);
-      alpha = clamp(0.5 - d / w, 0.0, 1.0);
+      alpha = clamp(0.5 - d / w, 0.0, 1.0) * shown;
     }
   }
-  if (alpha <= 0.0) discard;
+  // No discard: a pixel left at alpha 0 blends to nothing, and a shader that
+  // never discards lets the depth test drop hidden pixels before shading.
   oColor = vec4(vColor.rgb, vColor.w * alpha);
 }
 )";
