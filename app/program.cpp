@@ -9,8 +9,8 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/scripted_host.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/window.h"
 
 namespace bg {
 

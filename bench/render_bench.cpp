@@ -12,13 +12,13 @@
 #include <cstdlib>
 
 #include "app/backends.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/render/font.h"
-#include "platform/window.h"
 #include "platform/world.h"
-#include "tests/render/chart_scene.h"
-#include "tests/render/showcase_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
+#include "tests/platform/desktop/showcase_scene.h"
 
 // The collection's own scenes join once their content is part of the build.
 #if __has_include("content/content.h")
