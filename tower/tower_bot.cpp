@@ -5,7 +5,6 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
-#include "platform/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "tower/cheese_behavior.h"
@@ -20,6 +19,14 @@ namespace {
 using State = Game_Controller::GameState;
 
 glm::vec2 screenSize(Engine& e) { return {float(e.screen().width()), float(e.screen().height())}; }
+
+// The angle of a point about the vertical axis, from +x towards +z, in degrees.
+float polarDegrees(glm::vec3 p) { return glm::degrees(std::atan2(p.z, p.x)); }
+
+float wrapDegrees(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0.0f ? a + 360.0f : a;
+}
 
 }  // namespace
 
@@ -98,18 +105,17 @@ GameObject TowerBot::discBelow(float y, GameObject& above) const {
 
 std::array<TowerBot::Under, TowerBot::kSamples> TowerBot::scan(GameObject disc) const {
   std::array<Under, kSamples> ring{};
-  const glm::vec3 b = ball.position();
-  const float depth = b.y - disc.position().y + discBottom + 0.2f;
-  for (int i = 0; i < kSamples; ++i) {
-    const float turn = float(i * kStep);
-    glm::vec3 p = eulerToQuat({0.0f, -turn, 0.0f}) * glm::vec3(b.x, 0.0f, b.z);
-    p.y = b.y - ballRadius - 0.02f;
-    RaycastHit hit;
-    ring[std::size_t(i)] = Under::Gap;
-    if (!Physics3d::raycast(engine(), Ray{p, {0.0f, -1.0f, 0.0f}}, hit, depth)) continue;
-    auto* owner = hit.object.parent() ? hit.object.parent().getComponentInParent<Cheese_Behavior>() : nullptr;
-    if (!owner || owner->gameObject() != disc) continue;
-    ring[std::size_t(i)] = hit.object.compareTag("Enemy") ? Under::Enemy : Under::Cheese;
+  ring.fill(Under::Gap);
+  auto* owner = disc.getComponent<Cheese_Behavior>();
+  if (!owner) return ring;
+  // Each part covers sectorDegrees of the circle from the angle its own x axis
+  // points at; sample i is what a turn of i * kStep brings under the ball.
+  const float ballAngle = polarDegrees(ball.position());
+  for (GameObject part : owner->parts()) {
+    const float from = polarDegrees(part.rotation() * glm::vec3(1.0f, 0.0f, 0.0f));
+    const Under kind = part.compareTag("Enemy") ? Under::Enemy : Under::Cheese;
+    for (int i = 0; i < kSamples; ++i)
+      if (wrapDegrees(ballAngle + float(i * kStep) - from) < sectorDegrees) ring[std::size_t(i)] = kind;
   }
   return ring;
 }

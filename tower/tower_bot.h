@@ -5,9 +5,9 @@
 // with one finger so that a gap comes under the ball, keeping enemy parts away
 // from the place the ball lands on.
 //
-// It reads the tower through downward ray casts around the ball's circle, on
-// the disc below the ball, and turns only while the ball is clear of every
-// disc's slab, so a turning part never strikes the ball from the side.
+// It reads the disc below the ball from the places of its parts, as a player
+// sees them, and turns only while the ball is clear of every disc's slab, so a
+// turning part never strikes the ball from the side.
 
 #include <array>
 
@@ -27,6 +27,7 @@ class TowerBot : public Component {
   float ballRadius = 0.25f;
   float discTop = 0.19f;     // below a disc's origin: its top surface
   float discBottom = 0.39f;  // below a disc's origin: its bottom surface
+  float sectorDegrees = 30.0f;  // the arc one disc part covers
   float maxTurnPerFrame = 9.0f;  // degrees; a quick but human drag
 
   int discsPassed = 0;  // counted from the combo
@@ -35,8 +36,8 @@ class TowerBot : public Component {
   void update() override;
 
   // What lies under the ball's circle on one disc, every kStep degrees of
-  // turn, by ray casts: the turn that brings the ball over a gap, or away from
-  // an enemy part; 0 when the place under the ball is fine as it is.
+  // turn: the turn that brings the ball over a gap, or away from an enemy
+  // part; 0 when the place under the ball is fine as it is.
   static constexpr int kStep = 6;
   static constexpr int kSamples = 360 / kStep;
   enum class Under : unsigned char { Gap, Cheese, Enemy };
