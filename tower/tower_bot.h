@@ -41,6 +41,7 @@ class TowerBot : public Component {
   static constexpr int kStep = 6;
   static constexpr int kSamples = 360 / kStep;
   enum class Under : unsigned char { Gap, Cheese, Enemy };
+  using Ring = std::array<Under, kSamples>;
 
  private:
   void tapButton(GameObject button);
@@ -50,8 +51,9 @@ class TowerBot : public Component {
   void moveTo(glm::vec2 at);
   void release();
   GameObject discBelow(float y, GameObject& above) const;
-  std::array<Under, kSamples> scan(GameObject disc) const;
-  float chooseTurn(const std::array<Under, kSamples>& ring) const;
+  GameObject discAfter(GameObject disc) const;  // the next disc down, or none
+  Ring scan(GameObject disc) const;               // all gap for none
+  float chooseTurn(const Ring& ring, const Ring& next) const;
 
   bool fingerDown_ = false;
   glm::vec2 finger_{0.0f};
@@ -59,6 +61,8 @@ class TowerBot : public Component {
   int lastCombo_ = 0;
   bool milestoneLogged_ = false;
   int lastState_ = -1;
+  GameObject planDisc_;     // the disc the plan is for
+  float planAngle_ = 0.0f;  // the tower's angle (its x axis, about the vertical) that puts the ball where planned
 };
 
 }  // namespace bg
