@@ -584,6 +584,10 @@ void Physics3DWorld::syncToWorld() {
     if (!e.body->settings_.kinematic) {
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.activate(true);
+      // Contact points kept from the old place would push it back there: the
+      // body put somewhere meets what is around it anew.
+      if (btBroadphaseProxy* proxy = b.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
     }
     e.synced = pose;
   }
