@@ -17,7 +17,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 
 namespace bg {
