@@ -7,6 +7,7 @@
 #include "app/json.h"
 #include "app/scripted_host.h"
 #include "platform/engine.h"
+#include "platform/physics3d.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -328,6 +329,13 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       auto counted = hostCallCounts_.find(a[0]);
       const long long n = counted == hostCallCounts_.end() ? 0 : counted->second;
       if (n != c.count) fail(c, std::to_string(c.count), std::to_string(n));
+      return true;
+    }
+    case Kind::ExpectGravity: {
+      const glm::vec3 g = Physics3d::gravity(engine_);
+      const glm::vec3 want{c.x, c.y, c.z};
+      if (glm::length(g - want) > 1e-3f)
+        fail(c, fmt::format("{:g} {:g} {:g}", want.x, want.y, want.z), fmt::format("{:g} {:g} {:g}", g.x, g.y, g.z));
       return true;
     }
     case Kind::ExpectLog: {

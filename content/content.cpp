@@ -4,6 +4,7 @@
 #include "content/hub/hub_content.h"
 #include "content/splash/splash_content.h"
 #include "content/roadball/roadball_content.h"
+#include "content/maze/maze_content.h"
 #include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
@@ -15,6 +16,7 @@ void registerContent(Engine& engine) {
   registerTower(engine);
   registerSplash(engine);
   registerRoadBall(engine);
+  registerMaze(engine);
 }
 
 }  // namespace bg

@@ -14,6 +14,9 @@ namespace bg {
 
 namespace {
 
+// The tilt maze changes the global gravity while its ball plays; the hub gets this back.
+constexpr glm::vec3 kHubGravity{0.0f, -30.0f, 0.0f};
+
 bool showing(GameObject o) { return o && o.activeSelf(); }
 
 struct BackKeyStep {
@@ -24,6 +27,9 @@ struct BackKeyStep {
 };
 
 constexpr BackKeyStep kSteps[] = {
+    // 1. The tilt maze's level select: back to the maze's menu.
+    {1, names::kMazeLevelSelectScene, [](const Service&) { return true; },
+     [](Service& s) { s.engine().scenes().load(names::kMazeMenuScene); }},
     // 2. The road ball game's time-up screen: the game opens again at its start menu.
     {2, names::kRoadBallScene, [](const Service& s) { return showing(s.TimeUp); },
      [](Service& s) { s.engine().scenes().load(names::kRoadBallScene); }},
@@ -38,6 +44,12 @@ constexpr BackKeyStep kSteps[] = {
     // 5. The hop game's end panel showing: the hop game starts again.
     {5, names::kHopScene, [](const Service& s) { return showing(s.PanelEnd); },
      [](Service& s) { s.engine().scenes().load(names::kHopScene); }},
+    // 6. The tilt maze's menu: to the hub, under the gravity every other game plays in.
+    {6, names::kMazeMenuScene, [](const Service&) { return true; },
+     [](Service& s) {
+       s.engine().setGravity3d(kHubGravity);
+       s.engine().scenes().load(names::kHubScene);
+     }},
     // 7. The tower's menu (its back button showing): to the hub.
     {7, names::kTowerScene, [](const Service& s) { return showing(s.backbtn); },
      [](Service& s) { s.engine().scenes().load(names::kHubScene); }},
