@@ -40,7 +40,7 @@ TEST_F(SplashBotRun, AfterAFallItPressesRetryAndPlaysAgain) {
   load();
   seconds(10.0f);
   ASSERT_GT(score(), 5);
-  ball().setPosition({0.0f, -3.0f, 0.0f});
+  ball().setPosition({10.0f, -3.0f, 0.0f});
   run(1);
   ASSERT_TRUE(active("gameOverMenu"));
   seconds(3.0f);
