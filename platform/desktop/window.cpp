@@ -45,6 +45,8 @@ class DesktopWindow final : public Subsystem {
       return false;
     }
     sdlVideo_ = true;
+    // Game controllers are optional: without the subsystem the window works as before.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdlControllers_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -125,6 +127,10 @@ class DesktopWindow final : public Subsystem {
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+    controllers_.clear();
+    if (sdlControllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdlControllers_ = false;
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlVideo_ = false;
     // The last part of SDL to end releases what SDL keeps for the process.
@@ -386,6 +392,25 @@ class DesktopWindow final : public Subsystem {
       case SDL_KEYUP:
         if (auto k = keyOf(e.key.keysym.scancode)) key(InputEvent::Kind::KeyUp, *k);
         break;
+      // A game controller: A is Space (the games' tap), B the phone's back key.
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+          SDL_GameControllerClose(it->second);
+          controllers_.erase(it);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (paused_) break;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyDown, Key::Space);
+        else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) backKey();
+        break;
+      case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyUp, Key::Space);
+        break;
       default:
         break;
     }
@@ -474,6 +499,8 @@ class DesktopWindow final : public Subsystem {
   DesktopState state_;
   bool scripted_ = false;
   bool sdlVideo_ = false;
+  bool sdlControllers_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // open controllers, closed with the window
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
