@@ -1,0 +1,21 @@
+#pragma once
+// LevelButton, on each button of the level select: once made clickable it
+// loads the scene named by the text its button showed then (the level number,
+// which is the level scene's name).
+
+#include <string>
+
+#include "platform/scene_graph.h"
+
+namespace bg {
+
+class LevelButton : public Component {
+  BG_COMPONENT(LevelButton)
+ public:
+  std::string childText;
+
+  void makeClickable();
+  void onClick();
+};
+
+}  // namespace bg
