@@ -7,7 +7,7 @@
 #include "app/json.h"
 #include "app/scripted_host.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -332,7 +332,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       return true;
     }
     case Kind::ExpectGravity: {
-      const glm::vec3 g = Physics3d::gravity(engine_);
+      const glm::vec3 g = Physics3D::gravity(engine_);
       const glm::vec3 want{c.x, c.y, c.z};
       if (glm::length(g - want) > 1e-3f)
         fail(c, fmt::format("{:g} {:g} {:g}", want.x, want.y, want.z), fmt::format("{:g} {:g} {:g}", g.x, g.y, g.z));

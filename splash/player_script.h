@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/scene_graph.h"
 #include "platform/ui.h"
 

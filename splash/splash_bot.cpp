@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "splash/player_script.h"
@@ -48,7 +48,7 @@ bool SplashBot::dropLandsOnNextPad() const {
   const glm::vec2 along{player->xForce, player->zForce};
   const float speed = glm::length(along);
   if (speed <= 0.0f) return false;
-  const float t = secondsToDrop(from.y - (padTop + ballRadius), -12.0f, Physics3d::gravity(engine()).y);
+  const float t = secondsToDrop(from.y - (padTop + ballRadius), -12.0f, Physics3D::gravity(engine()).y);
   const glm::vec2 landing = glm::vec2(from.x, from.z) + along * t;
   const glm::vec2 target{pad.position().x, pad.position().z};
   return glm::dot(landing - target, along / speed) >= -aim;

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "shell/names.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui_layout.h"
 #include "splash/follow_camera.h"
 #include "splash/game_manager.h"
