@@ -5,8 +5,10 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/audio.h"
@@ -43,6 +45,9 @@ class DesktopWindow final : public Subsystem {
       return false;
     }
     sdlVideo_ = true;
+    // A game controller is a bonus: without the subsystem the game plays on.
+    sdlPads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!sdlPads_) engine_.log().infof("window: no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -125,6 +130,9 @@ class DesktopWindow final : public Subsystem {
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    pad_.reset();
+    if (sdlPads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdlPads_ = false;
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlVideo_ = false;
     // The last part of SDL to end releases what SDL keeps for the process.
@@ -330,6 +338,25 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (!pad_) pad_.reset(SDL_GameControllerOpen(e.cdevice.which));
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_.get())) == e.cdevice.which) {
+          pad_.reset();
+          stick_ = glm::vec2(0.0f);
+          engine_.input().setStick(stick_);
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          // SDL's y points down; ours up. A small dead zone keeps a resting stick still.
+          const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
+          else stick_.y = -v;
+          engine_.input().setStick(glm::length(stick_) < 0.2f || paused_ ? glm::vec2(0.0f) : stick_);
+        }
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Scancode s = e.key.keysym.scancode;
@@ -441,6 +468,10 @@ class DesktopWindow final : public Subsystem {
   DesktopState state_;
   bool scripted_ = false;
   bool sdlVideo_ = false;
+  bool sdlPads_ = false;
+  // The game controller whose left stick is the input's stick (the first plugged in).
+  std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad_{nullptr, SDL_GameControllerClose};
+  glm::vec2 stick_{0.0f};
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;

@@ -11,7 +11,7 @@
 #include "content/content.h"
 #include "content/roadball/roadball_look.h"
 #include "platform/engine.h"
-#include "platform/window.h"
+#include "platform/desktop/window.h"
 #include "tests/support/picture.h"
 
 namespace roadball_test {
