@@ -5,8 +5,10 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/audio.h"
@@ -45,8 +47,9 @@ class DesktopWindow final : public Subsystem {
       return false;
     }
     sdlVideo_ = true;
-    // Game controllers are optional: without the subsystem the window works as before.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdlControllers_ = true;
+    // Game controllers are optional: without the subsystem the game plays on.
+    sdlControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!sdlControllers_) engine_.log().infof("window: no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -376,6 +379,15 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       }
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          // SDL's y points down; ours up. A small dead zone keeps a resting stick still.
+          const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
+          else stick_.y = -v;
+          engine_.input().setStick(glm::length(stick_) < 0.2f || paused_ ? glm::vec2(0.0f) : stick_);
+        }
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Scancode s = e.key.keysym.scancode;
@@ -401,6 +413,11 @@ class DesktopWindow final : public Subsystem {
         if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
           SDL_GameControllerClose(it->second);
           controllers_.erase(it);
+        }
+        // A stick that was let go with its controller rests.
+        if (controllers_.empty()) {
+          stick_ = glm::vec2(0.0f);
+          engine_.input().setStick(stick_);
         }
         break;
       case SDL_CONTROLLERBUTTONDOWN:
@@ -501,6 +518,8 @@ class DesktopWindow final : public Subsystem {
   bool sdlVideo_ = false;
   bool sdlControllers_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // open controllers, closed with the window
+  // The left stick of the controller moved last: the input's stick.
+  glm::vec2 stick_{0.0f};
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
