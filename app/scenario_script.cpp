@@ -234,4 +234,10 @@ Scenario parseScenario(std::string_view text) {
   return out;
 }
 
+bool checksHostCalls(const Scenario& scenario) {
+  for (const ScenarioCommand& c : scenario.commands)
+    if (c.kind == ScenarioCommand::Kind::ExpectHost || c.kind == ScenarioCommand::Kind::ExpectCount) return true;
+  return false;
+}
+
 }  // namespace bg

@@ -45,4 +45,8 @@ std::optional<std::vector<std::string>> splitScenarioLine(std::string_view line)
 
 Scenario parseScenario(std::string_view text);
 
+// Whether the script checks host calls ("expect host", "expect count"), so
+// the runner has to keep a record of them.
+bool checksHostCalls(const Scenario& scenario);
+
 }  // namespace bg

@@ -3,6 +3,8 @@
 #include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
 #include "content/maze/maze_content.h"
+#include "content/splash/splash_content.h"
+#include "content/roadball/roadball_content.h"
 #include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
@@ -13,6 +15,8 @@ void registerContent(Engine& engine) {
   registerHop(engine);
   registerTower(engine);
   registerMaze(engine);
+  registerSplash(engine);
+  registerRoadBall(engine);
 }
 
 }  // namespace bg

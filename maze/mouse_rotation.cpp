@@ -4,7 +4,7 @@
 #include "maze/maze_rules.h"
 #include "maze/q_button_canvas.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 
 namespace bg {
 
@@ -55,13 +55,13 @@ void MouseRotation::ballTouches(GameObject ball) {
   for (Lift* lift : gameObject().getComponentsInChildren<Lift>())
     if (lift->ballInside) carrier = lift->gameObject();
   if (!(ball.parent() == carrier)) ball.setParent(carrier, true);
-  Physics3d::setGravity(engine(), maze::kBoardGravity);
+  Physics3D::setGravity(engine(), maze::kBoardGravity);
 }
 
 void MouseRotation::ballLeft(GameObject ball) {
   collided = false;
   if (ball.parent()) ball.setParent({}, true);
-  Physics3d::setGravity(engine(), maze::kAirGravity);
+  Physics3D::setGravity(engine(), maze::kAirGravity);
 }
 
 // A contact's first step counts as its stay: the ball is on the board from then.

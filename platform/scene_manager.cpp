@@ -17,6 +17,12 @@ const SceneManager::Entry* SceneManager::find(std::string_view name) const {
 
 bool SceneManager::has(std::string_view name) const { return find(name) != nullptr; }
 
+std::vector<SceneManager::Listing> SceneManager::list() const {
+  std::vector<Listing> out;
+  for (const Entry& e : scenes_) out.push_back({e.name, e.buildIndex});
+  return out;
+}
+
 std::optional<std::string> SceneManager::nameOf(int buildIndex) const {
   if (buildIndex == kNoIndex) return std::nullopt;
   for (const Entry& e : scenes_)

@@ -20,6 +20,7 @@ inline constexpr int kHopIndex = 55;
 inline constexpr char kTowerScene[] = "Main";
 inline constexpr int kTowerIndex = 56;
 inline constexpr char kSplashScene[] = "game2";
+inline constexpr int kSplashIndex = 57;
 inline constexpr char kMazeMenuScene[] = "MainMenu1";
 inline constexpr char kMazeLevelSelectScene[] = "LevelSelection";
 

@@ -6,7 +6,7 @@
 // when it touches an enemy part with a smaller combo, and collects diamonds.
 
 #include "platform/audio.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/scene_graph.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "tower/cheese_behavior.h"
@@ -106,7 +106,7 @@ std::array<TowerBot::Under, TowerBot::kSamples> TowerBot::scan(GameObject disc) 
     p.y = b.y - ballRadius - 0.02f;
     RaycastHit hit;
     ring[std::size_t(i)] = Under::Gap;
-    if (!Physics3d::raycast(engine(), Ray{p, {0.0f, -1.0f, 0.0f}}, hit, depth)) continue;
+    if (!Physics3D::raycast(engine(), Ray{p, {0.0f, -1.0f, 0.0f}}, hit, depth)) continue;
     auto* owner = hit.object.parent() ? hit.object.parent().getComponentInParent<Cheese_Behavior>() : nullptr;
     if (!owner || owner->gameObject() != disc) continue;
     ring[std::size_t(i)] = hit.object.compareTag("Enemy") ? Under::Enemy : Under::Cheese;

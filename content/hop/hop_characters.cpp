@@ -9,13 +9,14 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
+#include "content/screen_kit.h"
 #include "hop/eye.h"
 #include "hop/move_player.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 
 namespace bg {
@@ -52,17 +53,6 @@ void makePlayer(GameObject o, const Sprite& sprite, Color color) {
   move.velocityY = 5.8f;
 }
 
-GameObject sprite(World& w, GameObject parent, const char* name, Shape shape, glm::vec2 size, Color color,
-                  glm::vec3 at, int order) {
-  GameObject o = w.create(name, parent);
-  o.setLocalPosition(at);
-  auto& s = o.addComponent<SpriteRenderer>();
-  s.sprite = makeSprite(name, shape, size);
-  s.color = color;
-  s.sortingOrder = order;
-  return o;
-}
-
 GameObject buildMovedEye(World& w) {
   GameObject root = w.create("MovedEye");
   GameObject body = w.create("Body", root);
@@ -72,8 +62,10 @@ GameObject buildMovedEye(World& w) {
   eye.smooth = 6.0f;
   eye.setEnabled(false);  // SetCharacter enables it on the player
   GameObject container = w.create("EyeContainer", root);
-  GameObject white = sprite(w, container, "Eye", Shape::Circle, {0.3f, 0.3f}, Color(1.0f), {0.07f, 0.05f, -0.01f}, 11);
-  sprite(w, white, "EyeIn", Shape::Circle, {0.14f, 0.14f}, hop_look::kInk, {0.06f, 0.0f, -0.01f}, 12);
+  GameObject white = kit::sprite(w, container, "Eye", makeSprite("Eye", Shape::Circle, {0.3f, 0.3f}), Color(1.0f),
+                                 {0.07f, 0.05f, -0.01f}, 11);
+  kit::sprite(w, white, "EyeIn", makeSprite("EyeIn", Shape::Circle, {0.14f, 0.14f}), hop_look::kInk,
+              {0.06f, 0.0f, -0.01f}, 12);
   eye.eyeContainer = container;
   eye.eye = white;
   eye.eyeIn = white.findChild("EyeIn");

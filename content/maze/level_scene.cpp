@@ -45,7 +45,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/names.h"

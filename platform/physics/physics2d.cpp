@@ -1,5 +1,5 @@
 // The 2D components and the Box2D world that moves them.
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -48,7 +48,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::onEnable() {
-  physics_ = Physics2dWorld::of(engine());
+  physics_ = Physics2DWorld::of(engine());
   if (physics_) physics_->addBody(*this);
 }
 
@@ -57,12 +57,12 @@ void Rigidbody2D::onDisable() {
 }
 
 void Rigidbody2D::setBodyType(BodyType2D type) {
-  if (type_ == type) return;
-  type_ = type;
+  if (settings_.type == type) return;
+  settings_.type = type;
   // A body made kinematic hangs where it is.
   if (type != BodyType2D::Dynamic) {
-    velocity_ = glm::vec2(0.0f);
-    angularVelocity_ = 0.0f;
+    settings_.velocity = glm::vec2(0.0f);
+    settings_.angularVelocity = 0.0f;
   }
   if (body_) {
     if (type != BodyType2D::Dynamic) {
@@ -73,49 +73,49 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
   }
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : settings_.velocity; }
 
 void Rigidbody2D::setVelocity(glm::vec2 v) {
-  velocity_ = v;
+  settings_.velocity = v;
   if (body_) body_->SetLinearVelocity(toB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? glm::degrees(body_->GetAngularVelocity()) : angularVelocity_;
+  return body_ ? glm::degrees(body_->GetAngularVelocity()) : settings_.angularVelocity;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-  angularVelocity_ = degreesPerSecond;
+  settings_.angularVelocity = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
-  gravityScale_ = scale;
+  settings_.gravityScale = scale;
   if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
-  freezeRotation_ = freeze;
+  settings_.freezeRotation = freeze;
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody2D::setMass(float mass) {
-  mass_ = std::max(mass, 1e-4f);
+  settings_.mass = std::max(mass, 1e-4f);
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody2D::setDrag(float drag) {
-  drag_ = std::max(drag, 0.0f);
-  if (body_) body_->SetLinearDamping(drag_);
+  settings_.drag = std::max(drag, 0.0f);
+  if (body_) body_->SetLinearDamping(settings_.drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
-  angularDrag_ = std::max(drag, 0.0f);
-  if (body_) body_->SetAngularDamping(angularDrag_);
+  settings_.angularDrag = std::max(drag, 0.0f);
+  if (body_) body_->SetAngularDamping(settings_.angularDrag);
 }
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
-  if (!body_ || type_ != BodyType2D::Dynamic) return;
+  if (!body_ || settings_.type != BodyType2D::Dynamic) return;
   if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(toB2(force), true);
   else body_->ApplyLinearImpulseToCenter(toB2(force), true);
 }
@@ -128,7 +128,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::onEnable() {
-  physics_ = Physics2dWorld::of(engine());
+  physics_ = Physics2DWorld::of(engine());
   if (physics_) physics_->addCollider(*this);
 }
 
@@ -141,23 +141,23 @@ void Collider2D::refresh() {
 }
 
 void Collider2D::setTrigger(bool trigger) {
-  if (trigger_ == trigger) return;
-  trigger_ = trigger;
+  if (settings_.trigger == trigger) return;
+  settings_.trigger = trigger;
   refresh();
 }
 
 void Collider2D::setOffset(glm::vec2 offset) {
-  offset_ = offset;
+  settings_.offset = offset;
   refresh();
 }
 
 void Collider2D::setFriction(float friction) {
-  friction_ = friction;
+  settings_.friction = friction;
   if (fixture_) fixture_->SetFriction(friction);
 }
 
 void Collider2D::setBounciness(float bounciness) {
-  bounciness_ = bounciness;
+  settings_.bounciness = bounciness;
   if (fixture_) fixture_->SetRestitution(bounciness);
 }
 
@@ -176,29 +176,29 @@ void BoxCollider2D::setSize(glm::vec2 size) {
 }
 
 // ---------------------------------------------------------------------------
-// Physics2d
+// Physics2D
 
-glm::vec2 Physics2d::gravity(const Engine& engine) {
-  Physics2dWorld* w = Physics2dWorld::of(engine);
+glm::vec2 Physics2D::gravity(const Engine& engine) {
+  Physics2DWorld* w = Physics2DWorld::of(engine);
   return w ? w->gravity() : glm::vec2(0.0f, -9.81f);
 }
 
-void Physics2d::setGravity(Engine& engine, glm::vec2 g) {
-  if (Physics2dWorld* w = Physics2dWorld::of(engine)) w->setGravity(g);
+void Physics2D::setGravity(Engine& engine, glm::vec2 g) {
+  if (Physics2DWorld* w = Physics2DWorld::of(engine)) w->setGravity(g);
 }
 
-GameObject Physics2d::overlapPoint(const Engine& engine, glm::vec2 point) {
-  Physics2dWorld* w = Physics2dWorld::of(engine);
+GameObject Physics2D::overlapPoint(const Engine& engine, glm::vec2 point) {
+  Physics2DWorld* w = Physics2DWorld::of(engine);
   return w ? w->overlapPoint(point) : GameObject();
 }
 
 // ---------------------------------------------------------------------------
-// Physics2dWorld
+// Physics2DWorld
 
-Physics2dWorld::Physics2dWorld(Engine& engine)
+Physics2DWorld::Physics2DWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {}
 
-Physics2dWorld::~Physics2dWorld() {
+Physics2DWorld::~Physics2DWorld() {
   // Components that outlive the world (none in a normal shutdown) forget it.
   for (BodyEntry& e : bodies_) {
     e.body->body_ = nullptr;
@@ -212,8 +212,8 @@ Physics2dWorld::~Physics2dWorld() {
   }
 }
 
-Physics2dWorld* Physics2dWorld::of(const Engine& engine) {
-  Physics2dWorld* w = engine.subsystem<Physics2dWorld>();
+Physics2DWorld* Physics2DWorld::of(const Engine& engine) {
+  Physics2DWorld* w = engine.subsystem<Physics2DWorld>();
   if (!w) {
     static bool reported = false;
     if (!reported) const_cast<Engine&>(engine).log().error("2D physics is not installed: its components stay inert");
@@ -222,29 +222,29 @@ Physics2dWorld* Physics2dWorld::of(const Engine& engine) {
   return w;
 }
 
-glm::vec2 Physics2dWorld::gravity() const { return fromB2(world_->GetGravity()); }
-void Physics2dWorld::setGravity(glm::vec2 g) { world_->SetGravity(toB2(g)); }
+glm::vec2 Physics2DWorld::gravity() const { return fromB2(world_->GetGravity()); }
+void Physics2DWorld::setGravity(glm::vec2 g) { world_->SetGravity(toB2(g)); }
 
-Physics2dWorld::BodyEntry* Physics2dWorld::entry(const Rigidbody2D& body) {
+Physics2DWorld::BodyEntry* Physics2DWorld::entry(const Rigidbody2D& body) {
   for (BodyEntry& e : bodies_)
     if (e.body == &body) return &e;
   return nullptr;
 }
 
-void Physics2dWorld::addBody(Rigidbody2D& rb) {
+void Physics2DWorld::addBody(Rigidbody2D& rb) {
   if (rb.body_) return;
   GameObject o = rb.gameObject();
   physics::Pose pose = physics::poseOf(o);
   b2BodyDef def;
-  def.type = toB2(rb.type_);
+  def.type = toB2(rb.settings_.type);
   def.position = b2Vec2(pose.position.x, pose.position.y);
   def.angle = angleOf(pose.rotation);
-  def.linearVelocity = toB2(rb.velocity_);
-  def.angularVelocity = glm::radians(rb.angularVelocity_);
-  def.gravityScale = rb.gravityScale_;
-  def.fixedRotation = rb.freezeRotation_;
-  def.linearDamping = rb.drag_;
-  def.angularDamping = rb.angularDrag_;
+  def.linearVelocity = toB2(rb.settings_.velocity);
+  def.angularVelocity = glm::radians(rb.settings_.angularVelocity);
+  def.gravityScale = rb.settings_.gravityScale;
+  def.fixedRotation = rb.settings_.freezeRotation;
+  def.linearDamping = rb.settings_.drag;
+  def.angularDamping = rb.settings_.angularDrag;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
   bodies_.push_back({&rb, pose});
@@ -252,11 +252,11 @@ void Physics2dWorld::addBody(Rigidbody2D& rb) {
   applyMass(rb);
 }
 
-void Physics2dWorld::removeBody(Rigidbody2D& rb) {
+void Physics2DWorld::removeBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
   // Keep the motion for when the body comes back.
-  rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
-  rb.angularVelocity_ = glm::degrees(rb.body_->GetAngularVelocity());
+  rb.settings_.velocity = fromB2(rb.body_->GetLinearVelocity());
+  rb.settings_.angularVelocity = glm::degrees(rb.body_->GetAngularVelocity());
   std::vector<Collider2D*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
@@ -271,28 +271,28 @@ void Physics2dWorld::removeBody(Rigidbody2D& rb) {
       if (c->isActiveAndEnabled()) createFixture(*c);
 }
 
-void Physics2dWorld::updateBody(Rigidbody2D& rb) {
+void Physics2DWorld::updateBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
-  rb.body_->SetType(toB2(rb.type_));
-  rb.body_->SetFixedRotation(rb.freezeRotation_);
+  rb.body_->SetType(toB2(rb.settings_.type));
+  rb.body_->SetFixedRotation(rb.settings_.freezeRotation);
   applyMass(rb);
   rb.body_->SetAwake(true);
 }
 
-void Physics2dWorld::applyMass(Rigidbody2D& rb) {
-  if (!rb.body_ || rb.type_ != BodyType2D::Dynamic) return;
+void Physics2DWorld::applyMass(Rigidbody2D& rb) {
+  if (!rb.body_ || rb.settings_.type != BodyType2D::Dynamic) return;
   rb.body_->ResetMassData();
   b2MassData md;
   rb.body_->GetMassData(&md);
   // The shapes give the distribution; the component gives the mass.
-  float ratio = md.mass > 0.0f ? rb.mass_ / md.mass : 1.0f;
-  md.mass = rb.mass_;
+  float ratio = md.mass > 0.0f ? rb.settings_.mass / md.mass : 1.0f;
+  md.mass = rb.settings_.mass;
   md.I *= ratio;
-  if (rb.freezeRotation_) md.I = 0.0f;
+  if (rb.settings_.freezeRotation) md.I = 0.0f;
   rb.body_->SetMassData(&md);
 }
 
-void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
+void Physics2DWorld::attachColliders(Rigidbody2D& rb) {
   for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
     if (!c->fixture_ || c->gameObject().getComponentInParent<Rigidbody2D>() != &rb) continue;
     destroyFixture(*c, true);
@@ -300,33 +300,33 @@ void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
   }
 }
 
-void Physics2dWorld::addCollider(Collider2D& c) {
+void Physics2DWorld::addCollider(Collider2D& c) {
   if (c.fixture_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   createFixture(c);
 }
 
-void Physics2dWorld::rebuildCollider(Collider2D& c) {
+void Physics2DWorld::rebuildCollider(Collider2D& c) {
   Rigidbody2D* rb = c.rigidbody_;
   destroyFixture(c, true);
   if (rb) applyMass(*rb);
   addCollider(c);
 }
 
-void Physics2dWorld::removeCollider(Collider2D& c) {
+void Physics2DWorld::removeCollider(Collider2D& c) {
   Rigidbody2D* rb = c.rigidbody_;
   destroyFixture(c);
   if (rb) applyMass(*rb);
 }
 
-void Physics2dWorld::createFixture(Collider2D& c) {
+void Physics2DWorld::createFixture(Collider2D& c) {
   GameObject o = c.gameObject();
   physics::Pose pose = physics::poseOf(o);
   Rigidbody2D* rb = o.getComponentInParent<Rigidbody2D>();
   if (rb && !rb->body_) rb = nullptr;
 
   // The shape in the frame of the body it joins.
-  glm::vec2 center = c.offset_ * glm::vec2(pose.scale);
+  glm::vec2 center = c.settings_.offset * glm::vec2(pose.scale);
   float angle = 0.0f;
   b2Body* body = nullptr;
   if (rb) {
@@ -334,7 +334,7 @@ void Physics2dWorld::createFixture(Collider2D& c) {
     GameObject bo = rb->gameObject();
     if (!(bo == o)) {
       glm::quat inv = glm::inverse(bo.rotation());
-      glm::vec3 local = inv * (o.transformPoint(glm::vec3(c.offset_, 0.0f)) - bo.position());
+      glm::vec3 local = inv * (o.transformPoint(glm::vec3(c.settings_.offset, 0.0f)) - bo.position());
       center = glm::vec2(local);
       angle = angleOf(inv * pose.rotation);
     }
@@ -363,9 +363,9 @@ void Physics2dWorld::createFixture(Collider2D& c) {
     return;
   }
   def.density = 1.0f;
-  def.friction = c.friction_;
-  def.restitution = c.bounciness_;
-  def.isSensor = c.trigger_;
+  def.friction = c.settings_.friction;
+  def.restitution = c.settings_.bounciness;
+  def.isSensor = c.settings_.trigger;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c.fixture_ = body->CreateFixture(&def);
   c.rigidbody_ = rb;
@@ -374,7 +374,7 @@ void Physics2dWorld::createFixture(Collider2D& c) {
   if (rb) applyMass(*rb);
 }
 
-void Physics2dWorld::destroyFixture(Collider2D& c, bool keepPairs) {
+void Physics2DWorld::destroyFixture(Collider2D& c, bool keepPairs) {
   if (!c.fixture_) return;
   if (!keepPairs) contacts_.forget(c.id_);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
@@ -385,7 +385,7 @@ void Physics2dWorld::destroyFixture(Collider2D& c, bool keepPairs) {
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
 }
 
-void Physics2dWorld::syncToWorld() {
+void Physics2DWorld::syncToWorld() {
   // Transforms moved by the games move their bodies; a parent's move counts too.
   for (BodyEntry& e : bodies_) {
     physics::Pose pose = physics::poseOf(e.body->gameObject());
@@ -408,7 +408,7 @@ void Physics2dWorld::syncToWorld() {
   for (Collider2D* c : rescaled) rebuildCollider(*c);
 }
 
-void Physics2dWorld::syncFromWorld() {
+void Physics2DWorld::syncFromWorld() {
   for (BodyEntry& e : bodies_) {
     b2Body* b = e.body->body_;
     // Kinematic bodies move by their velocity too.
@@ -420,7 +420,7 @@ void Physics2dWorld::syncFromWorld() {
   }
 }
 
-void Physics2dWorld::gatherContacts() {
+void Physics2DWorld::gatherContacts() {
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     b2Fixture* fa = contact->GetFixtureA();
@@ -456,7 +456,7 @@ void Physics2dWorld::gatherContacts() {
   }
 }
 
-void Physics2dWorld::physicsStep(Engine&, float stepSeconds) {
+void Physics2DWorld::physicsStep(Engine&, float stepSeconds) {
   if (bodies_.empty() && colliders_.empty()) return;
   syncToWorld();
   world_->Step(stepSeconds, kVelocityIterations, kPositionIterations);
@@ -465,7 +465,7 @@ void Physics2dWorld::physicsStep(Engine&, float stepSeconds) {
   contacts_.dispatch();
 }
 
-GameObject Physics2dWorld::overlapPoint(glm::vec2 point) const {
+GameObject Physics2DWorld::overlapPoint(glm::vec2 point) const {
   struct Query final : b2QueryCallback {
     b2Vec2 p;
     Collider2D* found = nullptr;

@@ -9,21 +9,21 @@
 
 #include "platform/engine.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/pose.h"
-#include "platform/physics2d.h"
 
 namespace bg {
 
-class Physics2dWorld final : public Subsystem {
+class Physics2DWorld final : public Subsystem {
  public:
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
 
-  explicit Physics2dWorld(Engine& engine);
-  ~Physics2dWorld() override;
+  explicit Physics2DWorld(Engine& engine);
+  ~Physics2DWorld() override;
 
   // The world of an engine, or null (with one log line) when none is installed.
-  static Physics2dWorld* of(const Engine& engine);
+  static Physics2DWorld* of(const Engine& engine);
 
   void physicsStep(Engine& engine, float stepSeconds) override;
 

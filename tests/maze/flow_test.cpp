@@ -15,7 +15,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 
@@ -59,10 +59,10 @@ class MazeTest : public ::testing::Test {
 
 TEST_F(MazeTest, TwoSecondsInTheAirLoseTheLevelOnceAndFreezeIt) {
   load("1");
-  EXPECT_EQ(Physics3d::gravity(engine), glm::vec3(0.0f, -100.0f, 0.0f)) << "the ball rests on the board";
+  EXPECT_EQ(Physics3D::gravity(engine), glm::vec3(0.0f, -100.0f, 0.0f)) << "the ball rests on the board";
   throwBallOff();
   seconds(1.0);
-  EXPECT_EQ(Physics3d::gravity(engine), glm::vec3(0.0f, -29.43f, 0.0f)) << "off the board";
+  EXPECT_EQ(Physics3D::gravity(engine), glm::vec3(0.0f, -29.43f, 0.0f)) << "off the board";
   EXPECT_FALSE(screen().lose);
   seconds(0.85);
   EXPECT_FALSE(screen().lose);

@@ -14,10 +14,10 @@
 
 #include "app/backends.h"
 #include "content/hub/hub_content.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
-#include "platform/window.h"
 #include "platform/world.h"
 #include "tests/support/picture.h"
 
