@@ -13,6 +13,7 @@
 //     getDiamondsound the pickup sound, played each time it is switched on
 //   Confetti          the goal's burst, a template waiting inactive
 //   Qsoundplay        the win and fail sounds
+//   DiamondWallet     QDiamondCoins, the diamonds as a count
 //   MazeBot           plays with --bot, through the player's input
 //   Canvas            tag "ButtonCanvas": QButtonCanvas
 //     TopBar          back (to the levels), "Level" + levelNumber, the title, diamonds, Restart
@@ -423,6 +424,7 @@ void buildMazeLevel(World& w, int level) {
   sound.failed = sounds::fail();
   sound.victory = sounds::fanfare();
   sound.gameObject().addComponent<AudioSource>();
+  w.create("DiamondWallet").addComponent<QDiamondCoins>();
 
   buildCanvas(w, map, level);
 
