@@ -2,9 +2,9 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
-#include "content/maze/maze_content.h"
 #include "content/splash/splash_content.h"
 #include "content/roadball/roadball_content.h"
+#include "content/maze/maze_content.h"
 #include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
@@ -14,9 +14,9 @@ void registerContent(Engine& engine) {
   registerHub(engine);
   registerHop(engine);
   registerTower(engine);
-  registerMaze(engine);
   registerSplash(engine);
   registerRoadBall(engine);
+  registerMaze(engine);
 }
 
 }  // namespace bg
