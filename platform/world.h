@@ -121,12 +121,12 @@ class World {
   void runStarts();
   void runFixedUpdate();
   void runUpdate();
-  void runRoutines();          // routines waiting for a frame, seconds or real seconds
+  void runRoutines();  // routines waiting for a frame, seconds or real seconds
   void runInvokes();
   void runLateUpdate();
   void runGui();
   void runEndOfFrameRoutines();
-  void endFrame();             // deferred destruction and clean-up
+  void endFrame();  // deferred destruction and clean-up
 
   // Used by the handles.
   ObjectData* data(ObjectId id) const;
@@ -190,7 +190,7 @@ class World {
   std::vector<ComponentSlot> components_;
   std::vector<std::uint32_t> freeComponents_;
   std::vector<ObjectId> roots_;
-  std::vector<Component*> order_;      // creation order; null where destroyed
+  std::vector<Component*> order_;              // creation order; null where destroyed
   mutable std::deque<TypeIndex> typeIndexes_;  // see componentsOfType; a deque keeps the lists in place
   bool orderHasHoles_ = false;
   struct SlotRef {

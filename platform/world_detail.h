@@ -31,8 +31,8 @@ struct ObjectData {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool keepAcrossLoads = false;
-  bool inBatch = false;      // created in a batch whose moments have not run yet
-  bool destroying = false;   // its destruction has begun
+  bool inBatch = false;     // created in a batch whose moments have not run yet
+  bool destroying = false;  // its destruction has begun
   Transform local;
   // World values through the parents, kept until this object or a parent
   // moves or changes parent (World::transformChanged clears them).
