@@ -200,6 +200,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     ambient = glm::vec3(light->ambient);
   }
   float aspect = float(size.x) / float(std::max(size.y, 1));
+  // Without meshes nothing writes depth: sprites skip the test and its reads.
+  const bool useDepth = hasMeshes(engine);
   for (Camera* cam : cameras) {
     glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
     glm::mat4 camWorld = glm::inverse(view);
@@ -209,11 +211,12 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     if (cam->clearColor) {
       glm::vec4 bg = cam->backgroundColor;
       glClearColor(bg.x, bg.y, bg.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
+      glClear(GL_COLOR_BUFFER_BIT | (useDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (useDepth) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glEnable(GL_DEPTH_TEST);
+    if (useDepth) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     auto drawMesh = [&](MeshRenderer& r) {
