@@ -159,9 +159,9 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     bg::runWindowed(engine, o);
-    FrameCost frames = meter.result(), after = clearAndSwap();
-    report(state, frames, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
-                           std::max(before.wallWorst, after.wallWorst)});
+    FrameCost cost = meter.result(), after = clearAndSwap();
+    report(state, cost, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
+                          std::max(before.wallWorst, after.wallWorst)});
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with

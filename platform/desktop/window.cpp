@@ -5,8 +5,10 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/audio.h"
@@ -21,6 +23,7 @@
 #include "platform/desktop/sdl_keys.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/world_detail.h"
 #include "platform/world.h"
 
 #ifndef BG_FONT_PATH
@@ -44,6 +47,9 @@ class DesktopWindow final : public Subsystem {
       return false;
     }
     sdlVideo_ = true;
+    // Game controllers are optional: without the subsystem the game plays on.
+    sdlControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!sdlControllers_) engine_.log().infof("window: no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -124,6 +130,10 @@ class DesktopWindow final : public Subsystem {
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+    controllers_.clear();
+    if (sdlControllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdlControllers_ = false;
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlVideo_ = false;
     // The last part of SDL to end releases what SDL keeps for the process.
@@ -369,6 +379,15 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       }
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          // SDL's y points down; ours up. A small dead zone keeps a resting stick still.
+          const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
+          else stick_.y = -v;
+          engine_.input().setStick(glm::length(stick_) < 0.2f || paused_ ? glm::vec2(0.0f) : stick_);
+        }
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Scancode s = e.key.keysym.scancode;
@@ -384,6 +403,30 @@ class DesktopWindow final : public Subsystem {
       }
       case SDL_KEYUP:
         if (auto k = keyOf(e.key.keysym.scancode)) key(InputEvent::Kind::KeyUp, *k);
+        break;
+      // A game controller: A is Space (the games' tap), B the phone's back key.
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+          SDL_GameControllerClose(it->second);
+          controllers_.erase(it);
+        }
+        // A stick that was let go with its controller rests.
+        if (controllers_.empty()) {
+          stick_ = glm::vec2(0.0f);
+          engine_.input().setStick(stick_);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (paused_) break;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyDown, Key::Space);
+        else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) backKey();
+        break;
+      case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyUp, Key::Space);
         break;
       default:
         break;
@@ -432,7 +475,7 @@ class DesktopWindow final : public Subsystem {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove);
     if (controls_) controls_->begin();
-    engine.world().runGui();
+    worldDetail(engine.world()).runGui();
     if (controls_) controls_->end();
     guiHot_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::End();
@@ -473,6 +516,10 @@ class DesktopWindow final : public Subsystem {
   DesktopState state_;
   bool scripted_ = false;
   bool sdlVideo_ = false;
+  bool sdlControllers_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // open controllers, closed with the window
+  // The left stick of the controller moved last: the input's stick.
+  glm::vec2 stick_{0.0f};
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
