@@ -1,12 +1,9 @@
 #include "app/backends.h"
 
 #include "platform/audio.h"
+#include "platform/desktop/desktop.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
-#include "platform/render/browser.h"
-#include "platform/render/desktop_config.h"
-#include "platform/render/desktop_host.h"
-#include "platform/render/sdl_audio.h"
 #include "platform/ui_layout.h"
 
 namespace bg {

@@ -2,21 +2,58 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <regex>
 
 namespace bg {
 
-ParsedOptions parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+// CLI11 puts the option's name before these messages.
+const CLI::Validator kWholeNumber(
+    [](const std::string& text) -> std::string {
+      const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+      if (digits && text.size() <= 18) return {};
+      return "takes a whole number, 0 or more, not \"" + text + "\"";
+    },
+    "N");
+
+const CLI::Validator kNotEmpty(
+    [](const std::string& text) -> std::string {
+      return text.empty() ? "takes a file path (or :memory:), not an empty text" : std::string();
+    },
+    "FILE");
+
+CLI::Validator sceneName(const std::vector<SceneEntry>& scenes) {
+  return CLI::Validator(
+      [&scenes](const std::string& text) -> std::string {
+        for (const SceneEntry& s : scenes)
+          if (s.name == text) return {};
+        return "has no scene \"" + text + "\"; the scenes are " + sceneSummary(scenes);
+      },
+      "NAME");
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<SceneEntry>& scenes,
+                           std::ostream& out, std::ostream& err) {
   ProgramOptions o;
   std::string size;
+  bool listScenes = false;
   CLI::App app{"BallGames: a hub and five small ball games", "ballgames"};
+  app.footer("Scenes: " + sceneSummary(scenes) + ".\n--list-scenes lists every scene with its game.");
   app.set_version_flag("--version", std::string(BG_VERSION));
   app.add_flag("--headless", o.headless, "Run without a window, on a fixed clock (1/60 s a frame)");
   app.add_option("--script", o.script, "Run a scenario script (- reads standard input); implies --headless");
-  app.add_option("--scene", o.scene, "The scene to start in")->capture_default_str();
+  app.add_option("--scene", o.scene, "The scene to start in (see --list-scenes)")
+      ->capture_default_str()
+      ->check(sceneName(scenes));
+  app.add_flag("--list-scenes", listScenes, "Print every scene with its game, then exit");
   app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
-  app.add_option("--store", o.store, "Settings file (:memory: keeps nothing); default in $XDG_DATA_HOME/ballgames");
-  app.add_option("--frames", o.frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--store", o.store, "Settings file (:memory: keeps nothing); default in $XDG_DATA_HOME/ballgames")
+      ->check(kNotEmpty);
+  app.add_option("--frames", o.frames, "Frames to run, then exit")->check(kWholeNumber);
   app.add_option("--size", size, "Window size in pixels, WxH");
   app.add_option("--screenshot", o.screenshot, "Save a PNG after --frames frames and exit");
   app.add_flag("--bot", o.bot, "Let the game's bot play, through the same input a player gives");
@@ -33,6 +70,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv, std::ostream& out,
   } catch (const CLI::ParseError& e) {
     err << "ballgames: " << e.what() << "\n(see ballgames --help)\n";
     return {std::nullopt, 2};
+  }
+  if (listScenes) {
+    std::size_t width = 0;
+    for (const SceneEntry& s : scenes) width = std::max(width, s.name.size());
+    for (const SceneEntry& s : scenes) out << s.name << std::string(width + 2 - s.name.size(), ' ') << s.game << "\n";
+    return {std::nullopt, 0};
   }
   if (!size.empty()) {
     std::smatch m;

@@ -5,6 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "app/scene_list.h"
 
 namespace bg {
 
@@ -29,7 +32,9 @@ struct ParsedOptions {
   int exitCode = 0;
 };
 
-// Prints help, the version or a clear error to the streams given.
-ParsedOptions parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// Prints help, the version, the scene list or a clear error to the streams
+// given. `scenes` are the ones a run can start in: --scene must name one.
+ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<SceneEntry>& scenes,
+                           std::ostream& out, std::ostream& err);
 
 }  // namespace bg

@@ -9,8 +9,8 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/scripted_host.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/window.h"
 
 namespace bg {
 
@@ -60,7 +60,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   ScriptedHost& hostRef = *host;
   engine.host().setHost(std::move(host));
 
-  ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame);
+  ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame, checksHostCalls(scenario));
   if (!scenario.errors.empty()) return runner.reportErrors(scenario);
   installBackends(engine, BackendOptions(true));
   registerContent(engine);
@@ -90,10 +90,18 @@ int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) 
   return runWindowed(engine, w);
 }
 
+// The scenes this program's content registers, from an engine that keeps
+// nothing (registering builds no scene).
+std::vector<SceneEntry> registeredScenes(const ContentRegistrar& registerContent) {
+  Engine probe;
+  registerContent(probe);
+  return listScenes(probe.scenes());
+}
+
 }  // namespace
 
 int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent) {
-  ParsedOptions parsed = parseOptions(argc, argv, std::cout, std::cerr);
+  ParsedOptions parsed = parseOptions(argc, argv, registeredScenes(registerContent), std::cout, std::cerr);
   if (!parsed.options) return parsed.exitCode;
   const ProgramOptions& o = *parsed.options;
   return o.headless ? runHeadless(o, registerContent) : runWindow(o, registerContent);

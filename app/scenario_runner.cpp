@@ -7,6 +7,7 @@
 #include "app/json.h"
 #include "app/scripted_host.h"
 #include "platform/engine.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -35,13 +36,20 @@ glm::vec2 toScreen(const Screen& screen, float x, float y) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds)
-    : engine_(engine), host_(host), out_(out), frameSeconds_(frameSeconds) {
+ScenarioRunner::ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds,
+                               bool recordHostCalls)
+    : engine_(engine), host_(host), out_(out), frameSeconds_(frameSeconds), recordHostCalls_(recordHostCalls) {
   engine_.log().setSink([this](LogLevel level, std::string_view text) {
     logLines_.emplace_back(text);
     print(JsonObject().add("frame", engine_.frameCount()).add("event", "log").add("level", levelName(level)).add("text", text).str());
   });
   engine_.host().onCall = [this](const HostCall& call) {
+    if (recordHostCalls_) {
+      ++hostCallCounts_[call.method];
+      std::vector<std::string> args;
+      for (const HostArg& arg : call.args) args.push_back(hostArgText(arg));
+      hostCallsSeen_.emplace(call.method, std::move(args));
+    }
     print(JsonObject()
               .add("frame", engine_.frameCount())
               .add("event", "host")
@@ -263,6 +271,12 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       frames(1);
       return true;
     }
+    case Kind::Answer:
+      // The host's way: queued on the channel, delivered to "Main Camera" at the
+      // start of the next frame, never inside this command.
+      engine_.host().answer(a[0], a.size() > 1 ? a[1] : "");
+      frames(1);
+      return true;
     case Kind::Dump: {
       JsonObject j;
       j.add("frame", engine_.frameCount()).add("event", "dump").add("what", a[0]);
@@ -311,23 +325,23 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     }
     case Kind::ExpectHost: {
       std::vector<std::string> want(a.begin() + 1, a.end());
-      for (const HostCall& call : engine_.host().calls()) {
-        if (call.method != a[0]) continue;
-        if (want.empty()) return true;
-        if (call.args.size() != want.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < want.size(); ++i) same = same && hostArgText(call.args[i]) == want[i];
-        if (same) return true;
-      }
+      if (want.empty() ? hostCallCounts_.count(a[0]) > 0 : hostCallsSeen_.count({a[0], want}) > 0) return true;
       std::string expected = a[0];
       for (const std::string& w : want) expected += " " + w;
       fail(c, "a host call " + expected, "none");
       return true;
     }
     case Kind::ExpectCount: {
-      long long n = 0;
-      for (const HostCall& call : engine_.host().calls()) n += call.method == a[0];
+      auto counted = hostCallCounts_.find(a[0]);
+      const long long n = counted == hostCallCounts_.end() ? 0 : counted->second;
       if (n != c.count) fail(c, std::to_string(c.count), std::to_string(n));
+      return true;
+    }
+    case Kind::ExpectGravity: {
+      const glm::vec3 g = Physics3D::gravity(engine_);
+      const glm::vec3 want{c.x, c.y, c.z};
+      if (glm::length(g - want) > 1e-3f)
+        fail(c, fmt::format("{:g} {:g} {:g}", want.x, want.y, want.z), fmt::format("{:g} {:g} {:g}", g.x, g.y, g.z));
       return true;
     }
     case Kind::ExpectLog: {

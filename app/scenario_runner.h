@@ -3,8 +3,11 @@
 // loads, host calls, log lines, dumps, failed expectations, errors and the end.
 // With a fixed clock and a seed the output is the same, byte for byte, each run.
 
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenario_script.h"
@@ -22,7 +25,11 @@ class ScenarioRunner {
   static constexpr int kError = 2;
 
   // Starts printing the engine's events at once (so the first scene load shows).
-  ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds);
+  // With recordHostCalls the runner keeps what "expect host" and "expect
+  // count" need from the first call on: a count per method and each distinct
+  // call once, so a long run stays small.
+  ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds,
+                 bool recordHostCalls = false);
   ~ScenarioRunner();
 
   // Runs the commands; returns kOk, kFailed (an expectation failed) or kError.
@@ -49,6 +56,9 @@ class ScenarioRunner {
   std::ostream& out_;
   double frameSeconds_;
   std::vector<std::string> logLines_;
+  bool recordHostCalls_;
+  std::map<std::string, long long, std::less<>> hostCallCounts_;
+  std::set<std::pair<std::string, std::vector<std::string>>> hostCallsSeen_;
   bool failed_ = false;
 };
 

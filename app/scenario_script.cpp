@@ -73,6 +73,7 @@ constexpr Syntax kSyntax[] = {
     {"back", Kind::Back, 0, 0, "back"},
     {"click", Kind::Click, 1, 1, "click PATH"},
     {"send", Kind::Send, 2, 3, "send PATH OPERATION [ARG]"},
+    {"answer", Kind::Answer, 1, 2, "answer OPERATION [TEXT]"},
     {"dump", Kind::Dump, 1, 2, "dump store|scene|object PATH"},
     {"expect scene", Kind::ExpectScene, 1, 1, "expect scene NAME"},
     {"expect store", Kind::ExpectStore, 2, 2, "expect store KEY VALUE"},
@@ -82,6 +83,7 @@ constexpr Syntax kSyntax[] = {
     {"expect host", Kind::ExpectHost, 1, -1, "expect host METHOD [ARG...]"},
     {"expect count", Kind::ExpectCount, 2, 2, "expect count METHOD N"},
     {"expect log", Kind::ExpectLog, 1, 1, "expect log TEXT"},
+    {"expect gravity", Kind::ExpectGravity, 3, 3, "expect gravity X Y Z"},
 };
 
 std::optional<long long> wholeNumber(std::string_view s, long long min, long long max) {
@@ -159,6 +161,15 @@ std::optional<std::string> check(ScenarioCommand& c) {
       if (a[1] != "true" && a[1] != "false") return fmt::format("expect active takes true or false, not \"{}\"", a[1]);
       c.flag = a[1] == "true";
       break;
+    case Kind::ExpectGravity: {
+      auto x = parseFloat(a[0]), y = parseFloat(a[1]), z = parseFloat(a[2]);
+      if (!x || !y || !z || !std::isfinite(*x) || !std::isfinite(*y) || !std::isfinite(*z))
+        return fmt::format("\"{} {} {}\" is not three numbers X Y Z", a[0], a[1], a[2]);
+      c.x = *x;
+      c.y = *y;
+      c.z = *z;
+      break;
+    }
     case Kind::ExpectCount: {
       auto v = wholeNumber(a[1], 0, std::numeric_limits<int>::max());
       if (!v) return fmt::format("expect count takes a whole number, not \"{}\"", a[1]);
@@ -199,7 +210,7 @@ Scenario parseScenario(std::string_view text) {
     for (const Syntax& s : kSyntax)
       if (s.name == name) syntax = &s;
     if (!syntax && name == "expect") {
-      out.errors.push_back({lineNo, "usage: expect scene|store|missing|active|text|host|count|log ..."});
+      out.errors.push_back({lineNo, "usage: expect scene|store|missing|active|text|host|count|log|gravity ..."});
       continue;
     }
     if (!syntax) {
@@ -222,6 +233,12 @@ Scenario parseScenario(std::string_view text) {
     out.commands.push_back(std::move(c));
   }
   return out;
+}
+
+bool checksHostCalls(const Scenario& scenario) {
+  for (const ScenarioCommand& c : scenario.commands)
+    if (c.kind == ScenarioCommand::Kind::ExpectHost || c.kind == ScenarioCommand::Kind::ExpectCount) return true;
+  return false;
 }
 
 }  // namespace bg

@@ -11,8 +11,9 @@ namespace bg {
 
 struct ScenarioCommand {
   enum class Kind {
-    Seed, Host, Load, Frames, Seconds, Tap, Down, Move, Up, Key, Back, Click, Send, Dump,
+    Seed, Host, Load, Frames, Seconds, Tap, Down, Move, Up, Key, Back, Click, Send, Answer, Dump,
     ExpectScene, ExpectStore, ExpectMissing, ExpectActive, ExpectText, ExpectHost, ExpectCount, ExpectLog,
+    ExpectGravity,
   };
   Kind kind = Kind::Frames;
   int line = 0;
@@ -21,6 +22,7 @@ struct ScenarioCommand {
   long long count = 0;          // seed, frames, load index, expect count
   double number = 0.0;          // seconds
   float x = 0.0f, y = 0.0f;     // pointer commands
+  float z = 0.0f;               // expect gravity (with x and y)
   bool flag = false;            // expect active
   bool byIndex = false;         // load INDEX
   // host: -1 where the line leaves the value as it was.
@@ -42,5 +44,9 @@ struct Scenario {
 std::optional<std::vector<std::string>> splitScenarioLine(std::string_view line);
 
 Scenario parseScenario(std::string_view text);
+
+// Whether the script checks host calls ("expect host", "expect count"), so
+// the runner has to keep a record of them.
+bool checksHostCalls(const Scenario& scenario);
 
 }  // namespace bg

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/navigation.h"
 #include "platform/physics/install.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/navigation.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/world.h"
 
 namespace bg {

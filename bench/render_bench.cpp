@@ -1,19 +1,24 @@
 // Renderer benchmarks: the frame of a scene in the desktop window (under Xvfb
-// with Mesa's software GL), text layout, a particle burst.
+// with Mesa's software GL) against a clear-and-swap floor, text layout, a
+// particle burst.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/backends.h"
+#include "platform/desktop/font.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/render/font.h"
-#include "platform/window.h"
 #include "platform/world.h"
-#include "tests/render/chart_scene.h"
-#include "tests/render/showcase_scene.h"
+#include "tests/platform/desktop/chart_scene.h"
+#include "tests/platform/desktop/showcase_scene.h"
 
 // The collection's own scenes join once their content is part of the build.
 #if __has_include("content/content.h")
@@ -23,21 +28,113 @@
 
 namespace {
 
-double threadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+constexpr int kWidth = 720, kHeight = 1280;
+constexpr int kWarmUp = 20, kFrames = 200;
+
+// CPU seconds of the whole process, every thread: the software rasteriser
+// draws in the driver's own threads, which a thread clock would not see.
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Per-frame figures of a run, taken after the warm-up frames (start-up,
+// shader compiles and the first glyphs stay out).
+struct FrameCost {
+  double cpu = 0, wall = 0, wallWorst = 0;
+};
+
+class FrameMeter {
+ public:
+  // Called after each frame.
+  void frameDone(int frame) {
+    double now = wallSeconds();
+    if (frame == kWarmUp) {
+      cpu0_ = processCpuSeconds();
+      wall0_ = now;
+    } else if (frame > kWarmUp) {
+      worst_ = std::max(worst_, now - last_);
+    }
+    last_ = now;
+  }
+  FrameCost result() const {
+    return {(processCpuSeconds() - cpu0_) / kFrames, (last_ - wall0_) / kFrames, worst_};
+  }
+
+ private:
+  double cpu0_ = 0, wall0_ = 0, last_ = 0, worst_ = 0;
+};
+
+// The least a frame can cost: a window of the same size and GL context that
+// only clears and swaps.
+FrameCost clearAndSwap() {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  FrameCost cost;
+  if (SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                            SDL_WINDOW_OPENGL)) {
+    if (SDL_GLContext gl = SDL_GL_CreateContext(window)) {
+      SDL_GL_SetSwapInterval(0);
+      FrameMeter meter;
+      for (int frame = 1; frame <= kWarmUp + kFrames; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        meter.frameDone(frame);
+      }
+      cost = meter.result();
+      SDL_GL_DeleteContext(gl);
+    }
+    SDL_DestroyWindow(window);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return cost;
+}
+
+void report(benchmark::State& state, const FrameCost& cost, const FrameCost& floor) {
+  state.SetIterationTime(cost.cpu);
+  state.counters["wall_ms"] = cost.wall * 1000.0;
+  state.counters["worst_wall_ms"] = cost.wallWorst * 1000.0;
+  state.counters["floor_cpu_ms"] = floor.cpu * 1000.0;
+  state.counters["ratio"] = floor.cpu > 0 ? cost.cpu / floor.cpu : 0.0;
+  state.counters["fps"] = cost.wall > 0 ? 1.0 / cost.wall : 0.0;
+}
+
+// The floor itself, as a row of its own.
+void WindowedFloor(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  for (auto _ : state) {
+    FrameCost floor = clearAndSwap();
+    report(state, floor, floor);
+  }
+}
+BENCHMARK(WindowedFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Whole frames (logic, drawing, the picture's copy to the window) at 720 x
-// 1280: manual time is the main thread's CPU time per frame; the wall time per
-// frame is a counter.
+// 1280 without waiting for the display. Manual time is the whole process's
+// CPU time per frame; the counters add the wall time per frame, the slowest
+// frame, and the ratio to a clear-and-swap floor measured just before and
+// just after, in the same run, so a busy machine moves both alike.
 void WindowedFrame(benchmark::State& state, const char* scene, int multisample) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
     return;
   }
-  constexpr int kWarmUp = 20, kFrames = 200;
   for (auto _ : state) {
     bg::Engine engine;
     bg::testing::addChartScene(engine);
@@ -49,44 +146,47 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
       state.SkipWithError("scene not built yet");
       return;
     }
+    FrameCost before = clearAndSwap();
     bg::BackendOptions backends;
     backends.headless = false;
     bg::installBackends(engine, backends);
     engine.loadScene(scene);
-    double cpu0 = 0, wall0 = 0;
-    auto wallNow = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    FrameMeter meter;
     bg::WindowOptions o;
-    o.width = 720;
-    o.height = 1280;
+    o.width = kWidth;
+    o.height = kHeight;
     o.frames = kWarmUp + kFrames;
     o.multisample = multisample;
-    o.eachFrame = [&](bg::Engine& e) {
-      if (e.frameCount() == kWarmUp) {
-        cpu0 = threadCpuSeconds();
-        wall0 = wallNow();
-      }
-    };
+    o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     bg::runWindowed(engine, o);
-    double cpu = (threadCpuSeconds() - cpu0) / kFrames, wall = (wallNow() - wall0) / kFrames;
-    state.SetIterationTime(cpu);
-    state.counters["wall_ms"] = wall * 1000.0;
-    state.counters["budget_share"] = cpu / (1.0 / 60.0);
+    FrameCost scene = meter.result(), after = clearAndSwap();
+    report(state, scene, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
+                          std::max(before.wallWorst, after.wallWorst)});
   }
 }
-BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, 4)
+// The window's own setting (no multisampling), and the showcase's meshes with
+// 4 samples for what multisampling costs.
+const int kDefaultSamples = bg::WindowOptions{}.multisample;
+BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, showcase_no_msaa, bg::testing::kShowcaseScene, 0)
+BENCHMARK_CAPTURE(WindowedFrame, showcase_msaa4, bg::testing::kShowcaseScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, 4)
+BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #ifdef BG_BENCH_CONTENT
 // The hub and the first scene of each game.
-BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.

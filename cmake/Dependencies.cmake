@@ -35,6 +35,8 @@ set(BG_FONT_PATH "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
 
 if(BG_TESTS)
   find_package(GTest REQUIRED)
+  # A strict JSON parser, to check that every line the runner prints is JSON.
+  find_package(nlohmann_json CONFIG REQUIRED)
 endif()
 if(BG_BENCH)
   find_package(benchmark REQUIRED)

@@ -2,6 +2,9 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hub/hub_content.h"
+#include "content/splash/splash_content.h"
+#include "content/roadball/roadball_content.h"
+#include "content/maze/maze_content.h"
 #include "content/tower/tower_content.h"
 #include "platform/engine.h"
 
@@ -11,6 +14,9 @@ void registerContent(Engine& engine) {
   registerHub(engine);
   registerHop(engine);
   registerTower(engine);
+  registerSplash(engine);
+  registerRoadBall(engine);
+  registerMaze(engine);
 }
 
 }  // namespace bg

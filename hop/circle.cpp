@@ -5,7 +5,7 @@
 #include "hop/line_vertical.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 
 namespace bg {

@@ -7,7 +7,7 @@
 #include "hop/looper.h"
 #include "hop/move_player.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 namespace bg {
 
@@ -69,7 +69,7 @@ void HopBot::update() {
   if (!player || !body || !looper) return;
 
   const glm::vec3 ball = gm->Player.position();
-  const float g = -Physics2d::gravity(engine()).y * body->gravityScale();
+  const float g = -Physics2D::gravity(engine()).y * body->gravityScale();
   if (!wantsHop({ball.x, ball.y}, body->velocity(), *player, g, nextCircle(*looper, ball.x))) return;
   Input& input = engine().input();
   input.queue({InputEvent::Kind::KeyDown, 0, {}, Key::Space});

@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "shell/button_rule.h"
 #include "shell/global_value.h"
+#include "shell/names.h"
 #include "shell/prefs_extend.h"
 #include "shell/service.h"
 
@@ -107,7 +108,7 @@ void MenuManager::start() {
   setText(txtBestScoreGame, withNumber(kBestScoreLabel, lastBestScore));
   ShowScore();
   PanelsActivity(true, false, false);
-  if (GameObject camera = find("Main Camera")) service = camera.getComponent<Service>();
+  if (GameObject camera = find(names::kMainCamera)) service = camera.getComponent<Service>();
   applyButtonRule(*this, RewardButtons{VideoBtn, CommentBtn, 1, 1});
 }
 
@@ -249,9 +250,9 @@ void MenuManager::BtnSound() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->SoundCtrl();
 }
 
-void MenuManager::BackMain() { engine().scenes().load("Mainmenu"); }
-void MenuManager::BackGame() { engine().scenes().load("game3"); }
-void MenuManager::OnReStartPlay() { engine().scenes().load("game3"); }
+void MenuManager::BackMain() { engine().scenes().load(names::kHubScene); }
+void MenuManager::BackGame() { engine().scenes().load(names::kHopScene); }
+void MenuManager::OnReStartPlay() { engine().scenes().load(names::kHopScene); }
 
 void MenuManager::PanelsActivity(bool isPanelGamePlayOn, bool isPanelEndOn, bool isPanelCharactersOn) {
   show(panelGamePlay, isPanelGamePlayOn);

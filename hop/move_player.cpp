@@ -12,7 +12,7 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 #include "platform/ui_layout.h"
 #include "shell/service.h"

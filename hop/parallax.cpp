@@ -5,7 +5,7 @@
 #include "hop/game_manager.h"
 #include "hop/looper.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 namespace bg {
 

@@ -16,10 +16,12 @@ HostChannel::~HostChannel() = default;
 void HostChannel::setHost(std::unique_ptr<HostActivity> host) { host_ = std::move(host); }
 
 void HostChannel::call(std::string_view method, std::vector<HostArg> args) {
+  if (calls_.size() == kCallHistory) calls_.pop_front();
   calls_.push_back({std::string(method), std::move(args)});
-  const HostCall& c = calls_.back();
+  // A copy: an observer or the host may call again, which can drop the entry.
+  const HostCall c = calls_.back();
   if (onCall) onCall(c);
-  if (host_) host_->call(calls_.back(), *this);
+  if (host_) host_->call(c, *this);
 }
 
 void HostChannel::answer(std::string operation, std::string text, std::string object) {
@@ -37,7 +39,8 @@ void HostChannel::deliver(World& world) {
   for (const HostAnswer& a : now) {
     GameObject target = world.find(a.object);
     if (!target) {
-      log_.errorf("host: no active object \"{}\" for {}(\"{}\")", a.object, a.operation, a.text);
+      log_.errorf("host: no active object {} for {}({})", quotedExcerpt(a.object), quotedExcerpt(a.operation),
+                  quotedExcerpt(a.text));
       continue;
     }
     target.sendMessage(a.operation, Arg{a.text});

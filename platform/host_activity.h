@@ -69,15 +69,18 @@ class HostChannel {
   void update(double realSeconds);
   void deliver(World& world);
 
-  // Every call so far, in order (tests and the scenario runner read it).
-  const std::vector<HostCall>& calls() const { return calls_; }
+  // The latest calls, oldest first: at most kCallHistory, so a long run does
+  // not grow by one entry per call (tests read it; the scenario runner keeps
+  // its own record where a script asks for one).
+  static constexpr std::size_t kCallHistory = 256;
+  const std::deque<HostCall>& calls() const { return calls_; }
   // Observers of the calls (the scenario runner prints them).
   std::function<void(const HostCall&)> onCall;
 
  private:
   const Log& log_;
   std::unique_ptr<HostActivity> host_;
-  std::vector<HostCall> calls_;
+  std::deque<HostCall> calls_;
   std::deque<HostAnswer> answers_;
 };
 

@@ -34,6 +34,7 @@ void Input::reset() {
   hovering_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   std::fill(std::begin(keysHeld_), std::end(keysHeld_), false);
+  stick_ = glm::vec2(0.0f);
 }
 
 void Input::beginFrame() {

@@ -53,9 +53,12 @@ class Input {
   bool keyDown(Key key) const { return keysDown_[std::size_t(key)]; }
   bool keyHeld(Key key) const { return keysHeld_[std::size_t(key)]; }
   bool anyKeyDown() const;
+  // A game controller's left stick: x right, y up, each -1..1; zero without one.
+  glm::vec2 stick() const { return stick_; }
 
   // Back-end side.
   void queue(const InputEvent& event) { queued_.push_back(event); }
+  void setStick(glm::vec2 stick) { stick_ = stick; }
   void beginFrame();
   // Forgets every touch and held key (focus loss, scene start of a test).
   void reset();
@@ -72,6 +75,7 @@ class Input {
   bool hovering_ = false;
   bool keysDown_[std::size_t(Key::Count)] = {};
   bool keysHeld_[std::size_t(Key::Count)] = {};
+  glm::vec2 stick_{0.0f};
 };
 
 }  // namespace bg

@@ -37,4 +37,9 @@ class Log {
 
 std::string_view levelName(LogLevel level);
 
+// Outside input (a host answer, a stored text) for a log line: in double
+// quotes, and past `limit` bytes cut at a character boundary with its length,
+// "abc…" (20000 bytes), so one hostile answer cannot flood the log.
+std::string quotedExcerpt(std::string_view text, std::size_t limit = 64);
+
 }  // namespace bg

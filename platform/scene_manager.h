@@ -33,6 +33,12 @@ class SceneManager {
   // buildIndex kNoIndex: reachable by name only (developer and test scenes).
   void add(std::string name, int buildIndex, SceneBuilder build);
   bool has(std::string_view name) const;
+  // Every registered scene, in the order registered (the command line lists them).
+  struct Listing {
+    std::string name;
+    int buildIndex;
+  };
+  std::vector<Listing> list() const;
   std::optional<std::string> nameOf(int buildIndex) const;
   int sceneCount() const { return int(scenes_.size()); }
 

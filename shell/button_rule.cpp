@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/global_value.h"
+#include "shell/names.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -20,7 +21,7 @@ void setUp(GameObject button, bool shown, GameObject bridge, const char* operati
 
 void applyButtonRule(Component& screen, const RewardButtons& buttons) {
   SettingsStore& store = screen.engine().store();
-  GameObject camera = screen.find("Main Camera");
+  GameObject camera = screen.find(names::kMainCamera);
   GameObject bridge = camera && camera.getComponent<Service>() ? camera : GameObject();
   setUp(buttons.video, GlobalValue::VideoAppear(store) == 1, bridge, "CallVideo", buttons.videoOrder);
   setUp(buttons.rating, GlobalValue::CommentAppear(store) == 1, bridge, "CallComment", buttons.ratingOrder);

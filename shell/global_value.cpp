@@ -44,8 +44,8 @@ void GlobalValue::setGetShowAdsLevel(SettingsStore& store, int value) { store.se
 void GlobalValue::LoadTheRecordNumber(const SettingsStore& store, const Log& log) {
   std::optional<std::vector<int>> flags = PrefsExtend::GetIntArray(store, kRecordNumberKey, 0, int(kRecordCount));
   if (!flags) {
-    log.warningf("saved values: \"{}\" holds \"{}\", which is not an int array; the record flags read as zeros",
-                 kRecordNumberKey, store.getString(kRecordNumberKey));
+    log.warningf("saved values: \"{}\" holds {}, which is not an int array; the record flags read as zeros",
+                 kRecordNumberKey, quotedExcerpt(store.getString(kRecordNumberKey)));
     flags = std::vector<int>(kRecordCount, 0);
   }
   if (flags->size() < kRecordCount) flags->resize(kRecordCount, 0);

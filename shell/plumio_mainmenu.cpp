@@ -1,3 +1,4 @@
+#include "shell/names.h"
 #include "shell/plumio_mainmenu.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ const OperationTable& plumioMainmenu::ops() {
 
 void plumioMainmenu::start() {
   GlobalValue::LoadTheRecordNumber(engine().store(), engine().log());
-  GameObject camera = find("Main Camera");
+  GameObject camera = find(names::kMainCamera);
   service = camera ? camera.getComponent<Service>() : nullptr;
   _Coin = GlobalValue::Coin(engine().store());
   if (CoinShowText) CoinShowText->text = fmt::format("{}", _Coin);
@@ -40,13 +41,13 @@ void plumioMainmenu::update() {
   if (Game4Lock) Game4Lock.setActive(splashLocked());
 }
 
-void plumioMainmenu::BallFight() { engine().scenes().load("Menu"); }
-void plumioMainmenu::BallPass() { engine().scenes().load("game3"); }
-void plumioMainmenu::BallDownword() { engine().scenes().load("Main"); }
-void plumioMainmenu::BallPlumio() { engine().scenes().load("MainMenu1"); }
+void plumioMainmenu::BallFight() { engine().scenes().load(names::kRoadBallLoadingScene); }
+void plumioMainmenu::BallPass() { engine().scenes().load(names::kHopScene); }
+void plumioMainmenu::BallDownword() { engine().scenes().load(names::kTowerScene); }
+void plumioMainmenu::BallPlumio() { engine().scenes().load(names::kMazeMenuScene); }
 
 void plumioMainmenu::BallSplash() {
-  if (!splashLocked()) engine().scenes().load("game2");
+  if (!splashLocked()) engine().scenes().load(names::kSplashScene);
   else if (service) service->CallComment(2);
 }
 
@@ -55,6 +56,6 @@ void plumioMainmenu::OnMoreGameBtn() {
   if (MoreGameBtn) MoreGameBtn.setActive(true);
 }
 
-void plumioMainmenu::BackOneMainmenu() { engine().scenes().load("Mainmenu"); }
+void plumioMainmenu::BackOneMainmenu() { engine().scenes().load(names::kHubScene); }
 
 }  // namespace bg

@@ -4,6 +4,9 @@
 #include "platform/settings_store.h"
 #include "shell/number_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bg {
 
 namespace {
@@ -73,6 +76,9 @@ std::optional<std::vector<int>> PrefsExtend::GetIntArray(const SettingsStore& st
 }
 
 bool PrefsExtend::SetFloatArray(SettingsStore& store, std::string_view key, const std::vector<float>& floatArray) {
+  // The reader takes no "inf" or "nan": such a write would report a success
+  // that reads back as nothing, so it is refused and the key keeps its value.
+  if (!std::all_of(floatArray.begin(), floatArray.end(), [](float f) { return std::isfinite(f); })) return false;
   return writeArray(store, key, floatArray, kArraySeparator, floatText);
 }
 std::optional<std::vector<float>> PrefsExtend::GetFloatArray(const SettingsStore& store, std::string_view key) {

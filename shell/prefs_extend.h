@@ -14,6 +14,8 @@
 // not stored). A stored text with a piece that does not parse gives no array at
 // all (nullopt): callers decide what a damaged value means to them.
 // An empty array is never written: the Set forms give false and leave the key.
+// Nor is a float array or vector holding infinity or NaN, which no read could
+// give back: SetFloatArray and SetVector3 give false and leave the key.
 
 #include <glm/glm.hpp>
 

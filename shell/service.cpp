@@ -1,6 +1,7 @@
 // The bridge's creation, its requests to the host and the switch answers.
 // Rewards: service_rewards.cpp; panels found by name: service_wiring.cpp;
 // the back key: game_exit.cpp.
+#include "shell/names.h"
 #include "shell/service.h"
 
 #include "platform/engine.h"
@@ -65,7 +66,7 @@ void Service::CallShowToast(std::string str0) { engine().host().call("showToast"
 void Service::OpenMoreGame() { engine().host().call("ZQ_MoreGame"); }
 
 void Service::OpenInfo() {
-  GameObject canvas = find("Canvas");
+  GameObject canvas = find(names::kCanvas);
   GameObject info = canvas ? canvas.findChild("Information") : GameObject();
   if (info) info.setActive(true);
 }
@@ -77,7 +78,7 @@ template <class Write>
 void takeIntAnswer(Service& s, std::string_view callback, std::string_view text, Write write) {
   std::optional<int> value = parseInt(text);
   if (!value) {
-    s.engine().log().warningf("bridge: {}(\"{}\") is not a whole 32-bit decimal; ignored", callback, text);
+    s.engine().log().warningf("bridge: {}({}) is not a whole 32-bit decimal; ignored", callback, quotedExcerpt(text));
     return;
   }
   write(s.engine().store(), *value);

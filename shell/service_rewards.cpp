@@ -74,7 +74,7 @@ void creditRating(Service& s, int order) {
 // A bool answer, or nothing changes.
 std::optional<bool> boolAnswer(Service& s, std::string_view callback, std::string_view text) {
   std::optional<bool> value = parseBool(text);
-  if (!value) s.engine().log().warningf("bridge: {}(\"{}\") is neither true nor false; ignored", callback, text);
+  if (!value) s.engine().log().warningf("bridge: {}({}) is neither true nor false; ignored", callback, quotedExcerpt(text));
   return value;
 }
 

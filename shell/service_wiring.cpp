@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/engine.h"
+#include "shell/names.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -26,12 +27,12 @@ Ref<Component> componentNamed(GameObject object, std::string_view typeName) {
 }
 
 void wireHub(Service& s) {
-  s.MainMenuBackground = childOf(s.find("Canvas"), "MainMenuBackground");
+  s.MainMenuBackground = childOf(s.find(names::kCanvas), "MainMenuBackground");
   s.MoreGameBtn = childOf(s.MainMenuBackground, "MoreGameBtn");
 }
 
 void wireTower(Service& s) {
-  GameObject canvas = s.find("Game Controller _ Canvas");
+  GameObject canvas = s.find(names::kTowerCanvas);
   s.MENU = childOf(canvas, "[MENU]");
   s.GAMEOVER = childOf(canvas, "[GAMEOVER]");
   s.B_Replay = childOf(s.GAMEOVER, "B_Replay");
@@ -40,21 +41,21 @@ void wireTower(Service& s) {
 }
 
 void wireSplash(Service& s) {
-  GameObject canvas = s.find("Canvas");
+  GameObject canvas = s.find(names::kCanvas);
   s.backgame = childOf(canvas, "backgame");
   s.gameOverMenu = childOf(canvas, "gameOverMenu");
 }
 
 void wireHop(Service& s) {
-  s.vck = componentNamed(s.find("_ClassKeeper"), "MenuManager");
-  GameObject canvas = s.find("Canvas");
+  s.vck = componentNamed(s.find(names::kHopKeeper), "MenuManager");
+  GameObject canvas = s.find(names::kCanvas);
   s.PanelGamePLay = childOf(canvas, "PanelGamePLay");
   s.PanelEnd = childOf(canvas, "PanelEnd");
   s.BackButton = childOf(s.PanelGamePLay, "BackButton");
 }
 
 void wireRoadBall(Service& s) {
-  s.InGameUI = childOf(s.find("GameManager"), "InGameUI");
+  s.InGameUI = childOf(s.find(names::kRoadBallManager), "InGameUI");
   s.Menu = childOf(s.InGameUI, "Menu");
   s.TimeUp = childOf(s.InGameUI, "TimeUp");
 }
@@ -66,7 +67,8 @@ struct SceneWiring {
 
 // In this order: the hub, then the game scenes.
 constexpr SceneWiring kWiring[] = {
-    {"Mainmenu", wireHub}, {"Main", wireTower}, {"game2", wireSplash}, {"game3", wireHop}, {"Game", wireRoadBall},
+    {names::kHubScene, wireHub},       {names::kTowerScene, wireTower},        {names::kSplashScene, wireSplash},
+    {names::kHopScene, wireHop},       {names::kRoadBallScene, wireRoadBall},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tower/cheese_behavior.h"
 
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "tower/cheese_spawner.h"
 #include "tower/game_controller.h"
 #include "tower/perfect_sounds_manager.h"
@@ -55,7 +55,7 @@ void Cheese_Behavior::Explode() {
     auto* collider = part.getComponent<MeshCollider>();
     auto* body = part.getComponent<Rigidbody>();
     if (!collider || !body) continue;
-    body->addForce((collider->bounds().center - centre) * forceMagnitude, ForceMode::Force);
+    body->addForce((collider->bounds().center - centre) * forceMagnitude, ForceMode3D::Force);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "shell/names.h"
 #include "tower/game_controller.h"
 
 #include <string>
@@ -71,7 +72,7 @@ const OperationTable& Game_Controller::ops() {
 }
 
 void Game_Controller::start() {
-  if (GameObject camera = find("Main Camera")) service = camera.getComponent<Service>();
+  if (GameObject camera = find(names::kMainCamera)) service = camera.getComponent<Service>();
   SettingsStore& store = engine().store();
   BESTSCORE = store.getInt(kBestScoreKey, 0);
   COINS = store.getInt(kCoinsKey, 0);
@@ -216,9 +217,9 @@ void Game_Controller::SetMenuFromShop() {
   startCoroutine(BackToMenuFromShopCoroutine());
 }
 
-void Game_Controller::BackMainBtn() { engine().scenes().load("Mainmenu"); }
+void Game_Controller::BackMainBtn() { engine().scenes().load(names::kHubScene); }
 
-void Game_Controller::CloseBtn() { engine().scenes().load("Main"); }
+void Game_Controller::CloseBtn() { engine().scenes().load(names::kTowerScene); }
 
 // Links go through the engine's safe call: only http and https addresses open.
 void Game_Controller::RateGame() { engine().system().openUrl(androidRateLink); }

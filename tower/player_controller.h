@@ -12,7 +12,7 @@
 // in a game being played.
 
 #include "platform/audio.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/scene_graph.h"
 

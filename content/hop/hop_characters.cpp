@@ -9,13 +9,15 @@
 
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
+#include "content/screen_kit.h"
+#include "hop/character_rim.h"
 #include "hop/eye.h"
 #include "hop/move_player.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 
 namespace bg {
@@ -52,49 +54,38 @@ void makePlayer(GameObject o, const Sprite& sprite, Color color) {
   move.velocityY = 5.8f;
 }
 
-GameObject sprite(World& w, GameObject parent, const char* name, Shape shape, glm::vec2 size, Color color,
-                  glm::vec3 at, int order) {
-  GameObject o = w.create(name, parent);
-  o.setLocalPosition(at);
-  auto& s = o.addComponent<SpriteRenderer>();
-  s.sprite = makeSprite(name, shape, size);
-  s.color = color;
-  s.sortingOrder = order;
-  return o;
+// The dark rim just behind a character's picture: it reads on every course colour.
+void rim(World& w, GameObject picture, Shape shape, glm::vec2 size) {
+  kit::sprite(w, picture, "Rim", makeSprite("Rim", shape, size * 1.22f), hop_look::kRim, {0.0f, 0.0f, 0.01f}, 9)
+      .addComponent<CharacterRim>();
 }
 
 GameObject buildMovedEye(World& w) {
-  GameObject root = w.create("MovedEye");
+  const hop_look::CharacterLook& look = hop_look::kCharacters[0];
+  GameObject root = w.create(look.name);
   GameObject body = w.create("Body", root);
-  makePlayer(body, makeSprite("MovedEye", Shape::Circle, {2 * kRadius, 2 * kRadius}), rgba255(255, 138, 61));
+  makePlayer(body, makeSprite(look.name, look.shape, glm::vec2(2 * kRadius)), look.color);
+  rim(w, body, look.shape, glm::vec2(2 * kRadius));
   auto& eye = body.addComponent<Eye>();
   eye.stepAngle = 30.0f;
   eye.smooth = 6.0f;
   eye.setEnabled(false);  // SetCharacter enables it on the player
   GameObject container = w.create("EyeContainer", root);
-  GameObject white = sprite(w, container, "Eye", Shape::Circle, {0.3f, 0.3f}, Color(1.0f), {0.07f, 0.05f, -0.01f}, 11);
-  sprite(w, white, "EyeIn", Shape::Circle, {0.14f, 0.14f}, hop_look::kInk, {0.06f, 0.0f, -0.01f}, 12);
+  GameObject white = kit::sprite(w, container, "Eye", makeSprite("Eye", Shape::Circle, {0.3f, 0.3f}), Color(1.0f),
+                                 {0.07f, 0.05f, -0.01f}, 11);
+  kit::sprite(w, white, "EyeIn", makeSprite("EyeIn", Shape::Circle, {0.14f, 0.14f}), hop_look::kInk,
+              {0.06f, 0.0f, -0.01f}, 12);
   eye.eyeContainer = container;
   eye.eye = white;
   eye.eyeIn = white.findChild("EyeIn");
   return root;
 }
 
-struct Ball {
-  const char* name;
-  Shape shape;
-  Color color;
-};
-
-constexpr std::array<Ball, 3> kBalls{{
-    {"StarBall", Shape::Star, rgba255(255, 202, 40)},
-    {"HeartBall", Shape::Heart, rgba255(240, 84, 120)},
-    {"DiamondBall", Shape::Diamond, rgba255(66, 165, 245)},
-}};
-
-GameObject buildBall(World& w, const Ball& b) {
+GameObject buildBall(World& w, const hop_look::CharacterLook& b) {
   GameObject root = w.create(b.name);
-  makePlayer(root, makeSprite(b.name, b.shape, {2.3f * kRadius, 2.3f * kRadius}), b.color);
+  const glm::vec2 size(2.3f * kRadius);
+  makePlayer(root, makeSprite(b.name, b.shape, size), b.color);
+  rim(w, root, b.shape, size);
   root.addComponent<Animator>().controller = hop_look::hopMachine();
   return root;
 }
@@ -104,8 +95,10 @@ GameObject buildBall(World& w, const Ball& b) {
 void registerHopCharacters(Engine& engine) {
   Templates& t = engine.templates();
   t.add("Prefab/Characters/MovedEye", buildMovedEye);
-  for (const Ball& b : kBalls)
+  for (std::size_t i = 1; i < hop_look::kCharacters.size(); ++i) {
+    const hop_look::CharacterLook& b = hop_look::kCharacters[i];
     t.add(std::string("Prefab/Characters/") + b.name, [b](World& w) { return buildBall(w, b); });
+  }
 }
 
 }  // namespace bg

@@ -2,11 +2,12 @@
 
 #include "hop/hop_hooks.h"
 #include "platform/engine.h"
+#include "shell/names.h"
 
 namespace bg {
 
 void registerHop(Engine& engine) {
-  engine.scenes().add("game3", 55, buildGame3);
+  engine.scenes().add(names::kHopScene, names::kHopIndex, buildGame3);
   registerHopCharacters(engine);
   registerHopHooks(engine);
 }

@@ -26,7 +26,9 @@
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
 #include "content/hop/hop_sounds.h"
+#include "content/screen_kit.h"
 #include "hop/audio_manager.h"
+#include "hop/character_slot_look.h"
 #include "hop/characters_ctrl.h"
 #include "hop/circle.h"
 #include "hop/color_ctrl.h"
@@ -42,9 +44,11 @@
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "shell/names.h"
+#include "shell/row_layout.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -65,17 +69,6 @@ const std::string kCircleForAnim = "\u0421ircleForAnim";
 
 // ---- world pieces ----------------------------------------------------------
 
-GameObject spriteObject(World& w, GameObject parent, const std::string& name, const Sprite& sprite, Color color,
-                        glm::vec3 at, int order) {
-  GameObject o = w.create(name, parent);
-  o.setLocalPosition(at);
-  auto& s = o.addComponent<SpriteRenderer>();
-  s.sprite = sprite;
-  s.color = color;
-  s.sortingOrder = order;
-  return o;
-}
-
 BoxCollider2D& box(GameObject o, glm::vec2 size, glm::vec2 offset = {}, bool trigger = false) {
   auto& b = o.addComponent<BoxCollider2D>();
   b.setSize(size);
@@ -91,7 +84,7 @@ GameObject buildLine(World& w, GameObject course) {
   line.setPosition({-1.0f - kLineLength, 0.0f, 0.0f});
   for (auto [name, y] : {std::pair{"LineDown", kFloorY}, std::pair{"LineUp", kCeilingY}}) {
     // The picture a hair longer than the collider: neighbouring segments meet without a seam.
-    GameObject piece = spriteObject(w, line, name, makeSprite(name, Shape::Rect, {kLineThickness, kLineLength + 0.04f}),
+    GameObject piece = kit::sprite(w, line, name, makeSprite(name, Shape::Rect, {kLineThickness, kLineLength + 0.04f}),
                                     Color(1.0f), {0.0f, y, 0.0f}, 3);
     piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     box(piece, {kLineThickness, kLineLength});
@@ -105,11 +98,11 @@ GameObject buildLineVertical(World& w, GameObject course) {
   line.setPosition({8.0f, kCameraY, 0.0f});
   const float upLength = kCeilingY - kCameraY + 0.1f;
   const float downLength = kCameraY - kFloorY + 0.1f;
-  GameObject up = spriteObject(w, line, "LineVerticalUp",
+  GameObject up = kit::sprite(w, line, "LineVerticalUp",
                                makeSprite("LineVerticalUp", Shape::RoundedRect, {kLineThickness, upLength}), Color(1.0f),
                                {0.0f, upLength * 0.5f, 0.0f}, 3);
   box(up, {kLineThickness, upLength});
-  GameObject down = spriteObject(w, line, "LineVerticalDown",
+  GameObject down = kit::sprite(w, line, "LineVerticalDown",
                                  makeSprite("LineVerticalDown", Shape::RoundedRect, {kLineThickness, downLength}),
                                  Color(1.0f), {0.0f, -downLength * 0.5f, 0.0f}, 3);
   box(down, {kLineThickness, downLength});
@@ -125,15 +118,15 @@ GameObject buildCircle(World& w, GameObject course) {
   circle.setPosition({5.5f, 0.5f, 0.0f});
   Sprite back = makeRingArc(kCirclePartUp, 0.0f, 180.0f, 0.22f);
   back.size = kSize;
-  spriteObject(w, circle, kCirclePartUp, back, Color(1.0f), {}, 5);
+  kit::sprite(w, circle, kCirclePartUp, back, Color(1.0f), {}, 5);
   Sprite front = makeRingArc(kCirclePartDown, 180.0f, 360.0f, 0.22f);
   front.size = kSize;
-  GameObject down = spriteObject(w, circle, kCirclePartDown, front, Color(1.0f), {}, 15);
+  GameObject down = kit::sprite(w, circle, kCirclePartDown, front, Color(1.0f), {}, 15);
   box(down, {0.14f, 0.14f}, {-0.69f, 0.0f});
   box(down, {0.14f, 0.14f}, {0.69f, 0.0f});
   Sprite whole = makeSprite(kCircleForAnim, Shape::Ring, kSize);
   whole.thickness = 0.22f;
-  spriteObject(w, circle, kCircleForAnim, whole, Color(1.0f), {}, 15);
+  kit::sprite(w, circle, kCircleForAnim, whole, Color(1.0f), {}, 15);
   box(w.create("AboveCircle", circle), {1.1f, 0.08f}, {0.0f, 0.1f}, true);
   box(w.create("UnderCircle", circle), {1.1f, 0.08f}, {0.0f, -0.1f}, true);
   circle.addComponent<Animator>().controller = circleMachine();
@@ -142,7 +135,7 @@ GameObject buildCircle(World& w, GameObject course) {
 }
 
 GameObject buildAcorn(World& w, GameObject course) {
-  GameObject acorn = spriteObject(w, course, "Acorn", makeSprite("Acorn", Shape::Acorn, {0.5f, 0.5f}), kAcorn,
+  GameObject acorn = kit::sprite(w, course, "Acorn", makeSprite("Acorn", Shape::Acorn, {0.5f, 0.5f}), kAcorn,
                                   {4.0f, 0.0f, 0.0f}, 6);
   auto& c = acorn.addComponent<CircleCollider2D>();
   c.setRadius(0.25f);
@@ -151,7 +144,7 @@ GameObject buildAcorn(World& w, GameObject course) {
 }
 
 GameObject buildHurtsEffect(World& w) {
-  GameObject hurt = spriteObject(w, {}, "HurtsEffect", makeSprite("HurtsEffect", Shape::Star, {0.9f, 0.9f}),
+  GameObject hurt = kit::sprite(w, {}, "HurtsEffect", makeSprite("HurtsEffect", Shape::Star, {0.9f, 0.9f}),
                                  rgba255(255, 82, 82), {-1.0f, 1.0f, -0.5f}, 20);
   hurt.getComponent<SpriteRenderer>()->setEnabled(false);
   hurt.addComponent<Animator>().controller = hurtMachine();
@@ -177,173 +170,185 @@ std::vector<GameObject> buildRow(World& w, GameObject camera, const char* rowNam
 
 void cloud(World& w, GameObject piece) {
   const Sprite puff = makeSprite("Cloud", Shape::Circle, {1.0f, 0.6f});
-  spriteObject(w, piece, "Puff", puff, kCloud, {0.0f, 0.0f, 0.0f}, -20);
+  kit::sprite(w, piece, "Puff", puff, kCloud, {0.0f, 0.0f, 0.0f}, -20);
   Sprite big = puff;
   big.size = {0.8f, 0.7f};
-  spriteObject(w, piece, "Puff", big, kCloud, {0.3f, 0.15f, 0.0f}, -20);
-  spriteObject(w, piece, "Puff", puff, kCloud, {0.6f, -0.02f, 0.0f}, -20);
+  kit::sprite(w, piece, "Puff", big, kCloud, {0.3f, 0.15f, 0.0f}, -20);
+  kit::sprite(w, piece, "Puff", puff, kCloud, {0.6f, -0.02f, 0.0f}, -20);
 }
 
 // The triangle icon points along x: a quarter turn stands it up as a peak.
 void mountain(World& w, GameObject piece) {
-  GameObject far = spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {2.4f, 3.2f}), kMountainFar,
+  GameObject far = kit::sprite(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {2.4f, 3.2f}), kMountainFar,
                                 {0.0f, 0.0f, 0.0f}, -16);
   far.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-  GameObject near = spriteObject(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {1.7f, 2.4f}), kMountain,
+  GameObject near = kit::sprite(w, piece, "Peak", makeSprite("Mountain", Shape::Triangle, {1.7f, 2.4f}), kMountain,
                                  {1.3f, -0.35f, 0.0f}, -15);
   near.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
 }
 
 // ---- user interface ---------------------------------------------------------
 
-GameObject uiObject(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
-                    glm::vec2 size) {
-  GameObject o = w.create(name, parent);
-  o.addComponent<RectTransform>().place(anchor, at, size);
-  return o;
-}
+using kit::at;
+using kit::kCenter;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 
-GameObject uiImage(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
-                   glm::vec2 size, Sprite sprite, Color color, bool raycast = false) {
-  GameObject o = uiObject(w, parent, name, anchor, at, size);
-  auto& img = o.addComponent<Image>();
-  img.sprite = std::move(sprite);
-  img.color = color;
-  img.raycastTarget = raycast;
-  return o;
-}
-
-Text& uiText(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
-             const std::string& text, float fontSize, Color color = Color(1.0f)) {
-  GameObject o = uiObject(w, parent, name, anchor, at, size);
-  auto& t = o.addComponent<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.color = color;
-  t.shadow = true;
-  return t;
-}
-
-// A button named `name` that calls `operation` on `target` (none: bound by code).
-GameObject uiButton(World& w, GameObject parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
-                    glm::vec2 size, Shape shape, Color color, GameObject target = {}, const std::string& operation = {},
-                    Arg argument = {}) {
-  GameObject b = uiImage(w, parent, name, anchor, at, size, makeSprite(name, shape, size), color, true);
-  auto& button = b.addComponent<Button>();
-  if (target) button.bind(target, operation, std::move(argument));
-  return b;
-}
-
-GameObject icon(World& w, GameObject parent, const std::string& name, Shape shape, glm::vec2 size, glm::vec2 at = {},
-                Color color = Color(1.0f)) {
-  return uiImage(w, parent, name, {0.5f, 0.5f}, at, size, makeSprite(name, shape, size), color);
-}
-
-GameObject stretched(World& w, GameObject parent, const std::string& name) {
-  GameObject o = w.create(name, parent);
-  o.addComponent<RectTransform>().stretch();
-  return o;
-}
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kCenter{0.5f, 0.5f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 const Color kPanel = rgba255(51, 57, 77, 215);
 const Color kButton = rgba255(255, 255, 255, 235);
+constexpr Color kWhite{1.0f};
 
-struct CharacterSlot {
-  const char* name;  // the character's sprite name
-  Shape shape;
-};
-constexpr std::array<CharacterSlot, 4> kCharacterSprites{{
-    {"MovedEye", Shape::Circle}, {"StarBall", Shape::Star}, {"HeartBall", Shape::Heart}, {"DiamondBall", Shape::Diamond}}};
+// Texts over the sky and the panels: white with a shadow unless told otherwise.
+constexpr kit::TextStyle lit(float size, Color color = kWhite) { return {size, color, true}; }
+// A caption on a light or gold button.
+constexpr kit::TextStyle ink(float size) { return {size, kInk}; }
+
+// The hop game's buttons keep their size under the pointer: no shared press effect.
+GameObject button(World& w, GameObject parent, std::string_view name, const kit::Place& place, Shape shape, Color color,
+                  kit::Action action = {}) {
+  return kit::button(w, parent, name, place, shape, {color}, action, kit::Feedback::None);
+}
+
+// The cards are solid over a dimmed game: nothing of the course shows through them.
+const Color kCard = rgba255(51, 57, 77);
+const Color kDim = rgba255(20, 26, 40, 150);
+
+// The HUD's row, above the ceiling line (its centres 52 px below the top).
+constexpr float kHudY = -52;
+
+// A character drawn as in play, centred on `parent`: its shape in its colour
+// on the dark rim, the eye character with its eye.
+void characterPicture(World& w, GameObject parent, std::string_view name, const CharacterLook& c, float size) {
+  GameObject picture = kit::rect(w, parent, name, kit::centred(kCenter, {}, glm::vec2(size)));
+  kit::icon(w, picture, "Rim", c.shape, glm::vec2(size), kRim);
+  kit::icon(w, picture, "Body", c.shape, glm::vec2(size * 0.82f), c.color);
+  if (c.shape == Shape::Circle) {
+    GameObject eye = kit::icon(w, picture, "Eye", Shape::Circle, glm::vec2(size * 0.44f), kWhite, {size * 0.1f, size * 0.08f});
+    kit::icon(w, eye, "EyeIn", Shape::Circle, glm::vec2(size * 0.2f), kInk, {size * 0.08f, 0});
+  }
+}
 
 void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager& menu) {
-  GameObject panel = stretched(w, canvas, "PanelGamePLay");
+  GameObject panel = kit::fill(w, canvas, "PanelGamePLay");
   menu.panelGamePlay = panel;
-  menu.backButton = uiButton(w, panel, "BackButton", kTopLeft, {70, -70}, {84, 84}, Shape::Circle, kPanel, keeper,
-                             "BackMain");
-  icon(w, menu.backButton, "Icon", Shape::Back, {48, 48});
-  menu.bestScoreGame = uiText(w, panel, "bestScoreGame", kTopLeft, {260, -70}, {300, 60},
-                              std::string(MenuManager::kBestScoreLabel) + "0", 34).gameObject();
-  menu.bestScoreGame.getComponent<Text>()->alignment = TextAnchor::MiddleLeft;
-  GameObject acorns = uiImage(w, panel, "AcornBar", kTopRight, {-100, -70}, {150, 70},
-                              makeSprite("AcornBar", Shape::RoundedRect, {150, 70}), kPanel);
-  icon(w, acorns, "AcornIcon", Shape::Acorn, {46, 46}, {-40, 0}, kAcorn);
-  menu.acornQty = uiText(w, acorns, "acornQty", kCenter, {25, 0}, {80, 60}, "0", 36).gameObject();
-  menu.tapToJump = uiText(w, panel, "tapToJump", {0.5f, 0.0f}, {0, 330}, {600, 80}, "点击屏幕 跳跃", 48).gameObject();
+  menu.backButton = button(w, panel, "BackButton", kit::centred(kTopLeft, {60, kHudY}, {76, 76}), Shape::Circle,
+                           kPanel, {keeper, "BackMain"});
+  kit::icon(w, menu.backButton, "Icon", Shape::Back, {44, 44}, kWhite);
+  // The best score in the middle of the row, on its own dark pill (the new-record badge takes its place).
+  menu.bestScoreGame = kit::text(w, panel, "bestScoreGame", std::string(MenuManager::kBestScoreLabel) + "0",
+                                 kit::centred(kTop, {0, kHudY}, {260, 60}), lit(32))
+                           .gameObject();
+  kit::paint(menu.bestScoreGame, Shape::RoundedRect, {kPanel, 1.0f});
+  GameObject acorns = kit::shape(w, panel, "AcornBar", Shape::RoundedRect,
+                                 kit::centred(kTopRight, {-92, kHudY}, {150, 64}), {kPanel, 1.0f});
+  kit::icon(w, acorns, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-42, 0});
+  menu.acornQty = kit::text(w, acorns, "acornQty", "0", at(kCenter, {22, 0}, {84, 60}), lit(34)).gameObject();
+  menu.tapToJump =
+      kit::text(w, panel, "tapToJump", "点击屏幕 跳跃", at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
 }
 
 void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
-  GameObject panel = stretched(w, canvas, "PanelEnd");
+  GameObject panel = kit::fill(w, canvas, "PanelEnd");
+  kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelEnd = panel;
-  GameObject card = uiImage(w, panel, "Card", kCenter, {0, -20}, {560, 640},
-                            makeSprite("Card", Shape::RoundedRect, {560, 640}), kPanel, true);
-  uiText(w, card, "Title", kTop, {0, -60}, {500, 70}, "游戏结束", 52);
-  Text& best = uiText(w, card, "bestScoreEnd", kTop, {0, -135}, {500, 60}, MenuManager::kBestScoreLabel, 40);
+  GameObject card =
+      kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -20}, {560, 640}), {kCard, 0.12f, true});
+  kit::text(w, card, "Title", "游戏结束", at(kTop, {0, -60}, {500, 70}), lit(52));
+  Text& best = kit::text(w, card, "bestScoreEnd", MenuManager::kBestScoreLabel, at(kTop, {0, -135}, {500, 60}), lit(40));
   best.gameObject().addComponent<Animator>().controller = newBestMachine();
   menu.bestScoreEnd = best.gameObject();
-  icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, {-80, 105}, kAcorn);
-  menu.acornQtyEnd = uiText(w, card, "acornQtyEnd", kCenter, {30, 105}, {200, 56}, "0/100", 38).gameObject();
-  menu.addedAcorns = uiText(w, card, "addedAcorns", kCenter, {170, 105}, {120, 56}, "+0", 36, kGold).gameObject();
+  // The acorns in the middle: the icon, then the count from its right, then what this game added.
+  kit::icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-72, 105});
+  menu.acornQtyEnd = kit::text(w, card, "acornQtyEnd", "0/100", at(kCenter, {46, 105}, {180, 56}),
+                               {38, kWhite, true, TextAnchor::MiddleLeft})
+                         .gameObject();
+  menu.addedAcorns =
+      kit::text(w, card, "addedAcorns", "+0", at(kCenter, {196, 105}, {110, 56}), {36, kGold, true, TextAnchor::MiddleLeft})
+          .gameObject();
 
-  GameObject restart = uiButton(w, card, "OnReStartPlay", kCenter, {0, 0}, {150, 150}, Shape::Circle,
-                                rgba255(67, 181, 129), keeper, "OnReStartPlay");
-  icon(w, restart, "Icon", Shape::Triangle, {70, 70}, {6, 0});
-  GameObject home = uiButton(w, card, "BackMain", kCenter, {-170, 0}, {100, 100}, Shape::Circle, kButton, keeper,
-                             "BackMain");
-  icon(w, home, "Icon", Shape::Home, {56, 56}, {}, kInk);
-  GameObject sound = uiButton(w, card, "BtnSound", kCenter, {170, 0}, {100, 100}, Shape::Circle, kButton, keeper,
-                              "BtnSound");
-  menu.imgSound = icon(w, sound, "Icon", Shape::Speaker, {56, 56}, {}, kInk).getComponent<Image>();
+  GameObject restart = button(w, card, "OnReStartPlay", at(kCenter, {0, 0}, {150, 150}), Shape::Circle,
+                              rgba255(67, 181, 129), {keeper, "OnReStartPlay"});
+  kit::icon(w, restart, "Icon", Shape::Triangle, {70, 70}, kWhite, {6, 0});
+  GameObject home = button(w, card, "BackMain", at(kCenter, {-170, 0}, {100, 100}), Shape::Circle, kButton,
+                           {keeper, "BackMain"});
+  kit::icon(w, home, "Icon", Shape::Home, {56, 56}, kInk);
+  GameObject sound = button(w, card, "BtnSound", at(kCenter, {170, 0}, {100, 100}), Shape::Circle, kButton,
+                            {keeper, "BtnSound"});
+  menu.imgSound = kit::icon(w, sound, "Icon", Shape::Speaker, {56, 56}, kInk).getComponent<Image>();
   menu.iconSoundOn = makeSprite("iconSoundOn", Shape::Speaker);
   menu.iconSoundOff = makeSprite("iconSoundOff", Shape::SpeakerOff);
 
-  GameObject choose = uiButton(w, card, "BtnCharacterChoose", kCenter, {-130, -140}, {220, 80}, Shape::RoundedRect,
-                               kButton, keeper, "BtnCharacterChoose");
-  uiText(w, choose, "Label", kCenter, {}, {200, 60}, "角色", 36, kInk).shadow = false;
-  menu.ShopVideoBtn1 = uiButton(w, card, "ShopVideoBtn1", kCenter, {130, -140}, {220, 80}, Shape::RoundedRect, kGold,
-                                camera, "CallVideo", Arg{11});
-  uiText(w, menu.ShopVideoBtn1, "Label", kCenter, {}, {210, 60}, "看视频解锁", 32, kInk).shadow = false;
-  menu.VideoBtn = uiButton(w, card, "VideoBtn", kCenter, {-130, -240}, {220, 80}, Shape::RoundedRect, kButton);
-  uiText(w, menu.VideoBtn, "Label", kCenter, {}, {210, 60}, "看视频 +500", 30, kInk).shadow = false;
-  menu.CommentBtn = uiButton(w, card, "CommentBtn", kCenter, {130, -240}, {220, 80}, Shape::RoundedRect, kButton);
-  uiText(w, menu.CommentBtn, "Label", kCenter, {}, {210, 60}, "评分 +5000", 30, kInk).shadow = false;
+  GameObject choose = button(w, card, "BtnCharacterChoose", at(kCenter, {-130, -140}, {220, 80}), Shape::RoundedRect,
+                             kButton, {keeper, "BtnCharacterChoose"});
+  kit::caption(w, choose, "角色", ink(36), {200, 60});
+  menu.ShopVideoBtn1 = button(w, card, "ShopVideoBtn1", at(kCenter, {130, -140}, {220, 80}), Shape::RoundedRect, kGold,
+                              {camera, "CallVideo", Arg{11}});
+  kit::caption(w, menu.ShopVideoBtn1, "看视频解锁", ink(32), {210, 60});
+  // Bound by the menu in code.
+  menu.VideoBtn = button(w, card, "VideoBtn", at(kCenter, {-130, -240}, {220, 80}), Shape::RoundedRect, kButton);
+  kit::caption(w, menu.VideoBtn, "看视频 +500", ink(30), {210, 60});
+  menu.CommentBtn = button(w, card, "CommentBtn", at(kCenter, {130, -240}, {220, 80}), Shape::RoundedRect, kButton);
+  kit::caption(w, menu.CommentBtn, "评分 +5000", ink(30), {210, 60});
+  // The host may hide the video and rating buttons: the rest stay centred.
+  auto& rows = card.addComponent<RowLayout>();
+  rows.gap = 40;
+  rows.rows = {{{choose, menu.ShopVideoBtn1}, -140}, {{menu.VideoBtn, menu.CommentBtn}, -240}};
 
   // The new character, offered under the card.
-  menu.btnNewCharacter = uiButton(w, panel, "btnNewCharacter", kCenter, {0, -440}, {320, 110}, Shape::RoundedRect,
-                                  kGold, keeper, "BtnNewCharacterSelect");
-  uiImage(w, menu.btnNewCharacter, "ImgNewCharacter", kCenter, {-100, 0}, {80, 80},
-          makeSprite(kCharacterSprites[1].name, kCharacterSprites[1].shape), Color(1.0f));
-  uiText(w, menu.btnNewCharacter, "Label", kCenter, {50, 0}, {200, 60}, "新角色!", 40, kInk).shadow = false;
+  menu.btnNewCharacter = button(w, panel, "btnNewCharacter", at(kCenter, {0, -440}, {320, 110}), Shape::RoundedRect,
+                                kGold, {keeper, "BtnNewCharacterSelect"});
+  kit::image(w, menu.btnNewCharacter, "ImgNewCharacter", at(kCenter, {-100, 0}, {80, 80}),
+             makeSprite(kCharacters[1].name, kCharacters[1].shape), {kWhite});
+  kit::text(w, menu.btnNewCharacter, "Label", "新角色!", at(kCenter, {50, 0}, {200, 60}), ink(40));
   menu.btnNewCharacter.setActive(false);
 }
 
 void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
-  GameObject panel = stretched(w, canvas, "panelCharacters");
+  GameObject panel = kit::fill(w, canvas, "panelCharacters");
+  kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelCharacters = panel;
-  uiImage(w, panel, "Card", kCenter, {0, -60}, {600, 760}, makeSprite("Card", Shape::RoundedRect, {600, 760}), kPanel,
-          true);
-  uiText(w, panel, "Title", kCenter, {0, 250}, {500, 70}, "选择角色", 50);
-  for (std::size_t i = 0; i < kCharacterSprites.size(); ++i) {
-    const glm::vec2 at{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
+  kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kCard, 0.12f, true});
+  kit::text(w, panel, "Title", "选择角色", at(kCenter, {0, 250}, {500, 70}), lit(50));
+  auto* characters = keeper.getComponent<CharactersCtrl>();
+  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+    const glm::vec2 offset{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
     const std::string name = "Char" + std::to_string(i);
-    GameObject slot = uiImage(w, panel, name, kCenter, at, {180, 180}, makeSprite("BtnLocked", Shape::RoundedRect),
-                              rgba255(120, 128, 150), true);
+    // Locked: a grey tile under its cover, the character dimmed with a padlock and its price.
+    // Earned: the menu uncovers it and makes the face the character's white silhouette; the
+    // picture in colour lies on it, and a gold ring marks the one in play.
+    GameObject slot = kit::image(w, panel, name, at(kCenter, offset, {180, 180}),
+                                 makeSprite("BtnLocked", Shape::RoundedRect), {rgba255(96, 104, 128), 0.2f, true});
     slot.addComponent<Button>().bind(keeper, "BtnInCharacterPanel", Arg{name});
-    icon(w, slot, "Lock", Shape::Lock, {80, 80});
-    menu.characterSprites.push_back(makeSprite(kCharacterSprites[i].name, kCharacterSprites[i].shape));
+    GameObject cover = kit::fill(w, slot, "Lock");  // first child: the menu hides it once earned
+    characterPicture(w, cover, "Silhouette", kCharacters[i], 112);
+    kit::shape(w, cover, "Shade", Shape::RoundedRect, at(kCenter, {}, {180, 180}), {rgba255(40, 44, 60, 170), 0.2f});
+    kit::icon(w, cover, "Padlock", Shape::Lock, {56, 56}, kWhite, {0, 18});
+    kit::icon(w, cover, "PriceIcon", Shape::Acorn, {30, 30}, kAcorn, {-30, -52});
+    kit::text(w, cover, "Price", std::to_string(menu.priceForOneCharacter), at(kCenter, {16, -52}, {80, 40}), lit(30));
+    GameObject look = kit::fill(w, slot, "Look");
+    characterPicture(w, look, "Picture", kCharacters[i], 140);
+    GameObject ring = kit::shape(w, slot, "Selected", Shape::Ring, at(kCenter, {}, {204, 204}), {kGold});
+    ring.getComponent<Image>()->sprite.thickness = 0.06f;
+    auto& view = slot.addComponent<CharacterSlotLook>();
+    view.character = kCharacters[i].name;
+    view.cover = cover;
+    view.look = look;
+    view.selected = ring;
+    view.characters = characters;
+    look.setActive(false);
+    ring.setActive(false);
+    menu.characterSprites.push_back(makeSprite(kCharacters[i].name, kCharacters[i].shape));
   }
-  GameObject close = uiButton(w, panel, "BtnClose", kCenter, {230, 270}, {80, 80}, Shape::Circle, kButton, keeper,
-                              "BtnClose");
-  icon(w, close, "Icon", Shape::Cross, {40, 40}, {}, kInk);
-  menu.ShopVideoBtn = uiButton(w, panel, "ShopVideoBtn", kCenter, {-120, -350}, {240, 90}, Shape::RoundedRect, kGold,
-                               camera, "CallVideo", Arg{11});
-  uiText(w, menu.ShopVideoBtn, "Label", kCenter, {}, {230, 60}, "看视频解锁", 34, kInk).shadow = false;
-  menu.ShopVideoBtn2 = uiButton(w, panel, "ShopVideoBtn2", kCenter, {140, -350}, {200, 90}, Shape::RoundedRect,
-                                kGold, camera, "CallVideo", Arg{11});
-  uiText(w, menu.ShopVideoBtn2, "Label", kCenter, {}, {190, 60}, "视频得角色", 34, kInk).shadow = false;
+  GameObject close = button(w, panel, "BtnClose", at(kCenter, {230, 270}, {80, 80}), Shape::Circle, kButton,
+                            {keeper, "BtnClose"});
+  kit::icon(w, close, "Icon", Shape::Cross, {40, 40}, kInk);
+  menu.ShopVideoBtn = button(w, panel, "ShopVideoBtn", at(kCenter, {-120, -350}, {240, 90}), Shape::RoundedRect, kGold,
+                             {camera, "CallVideo", Arg{11}});
+  kit::caption(w, menu.ShopVideoBtn, "看视频解锁", ink(34), {230, 60});
+  menu.ShopVideoBtn2 = button(w, panel, "ShopVideoBtn2", at(kCenter, {140, -350}, {200, 90}), Shape::RoundedRect,
+                              kGold, {camera, "CallVideo", Arg{11}});
+  kit::caption(w, menu.ShopVideoBtn2, "视频得角色", ink(34), {190, 60});
 }
 
 }  // namespace
@@ -359,8 +364,8 @@ void buildGame3(World& w) {
   box(loopTrigger, {0.2f, 20.0f}, {}, true);
   GameObject hurt = buildHurtsEffect(w);
 
-  GameObject camera = w.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject camera = w.create(names::kMainCamera);
+  camera.setTag(names::kMainCameraTag);
   camera.setPosition({0.0f, kCameraY, -10.0f});
   camera.addComponent<Service>();
   auto& view = camera.addComponent<Camera>();
@@ -380,14 +385,14 @@ void buildGame3(World& w) {
   std::vector<GameObject> mountains =
       buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
 
-  GameObject keeper = w.create("_ClassKeeper");
+  GameObject keeper = w.create(names::kHopKeeper);
   auto& game = keeper.addComponent<GameManager>();
   game.mainCamera = camera;
   game.hurtsEffect = hurt;
   game.generalColor = palette()[0];
   GameObject characters = w.create("Characters");
   auto& chars = keeper.addComponent<CharactersCtrl>();
-  chars.charactersNames = {"MovedEye", "StarBall", "HeartBall", "DiamondBall"};
+  for (const CharacterLook& c : kCharacters) chars.charactersNames.push_back(c.name);
   chars.charactersContainer = characters;
   auto& looper = keeper.addComponent<Looper>();
   looper.lineSample = line;
@@ -412,13 +417,11 @@ void buildGame3(World& w) {
   keeper.addComponent<EventManager>();
   keeper.addComponent<HopBot>();
 
-  GameObject canvas = w.create("Canvas");
+  GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
-  menu.score = uiText(w, canvas, "score", kTop, {0, -190}, {400, 140}, "0", 120, kInk).gameObject();
-  menu.score.getComponent<Text>()->shadow = false;
-  menu.imgBestScore = uiImage(w, canvas, "imgBestScore", kTop, {0, -70}, {220, 60},
-                              makeSprite("imgBestScore", Shape::RoundedRect, {220, 60}), kGold);
-  uiText(w, menu.imgBestScore, "Label", kCenter, {}, {210, 52}, "新纪录!", 36, kInk).shadow = false;
+  menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();
+  menu.imgBestScore = kit::shape(w, canvas, "imgBestScore", Shape::RoundedRect, at(kTop, {0, -70}, {220, 60}), {kGold});
+  kit::caption(w, menu.imgBestScore, "新纪录!", ink(36), {210, 52});
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);

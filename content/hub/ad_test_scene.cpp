@@ -5,12 +5,13 @@
 #include "platform/engine.h"
 #include "shell/ad_manager.h"
 #include "shell/badmob_manager.h"
+#include "shell/names.h"
 #include "shell/service.h"
 
 namespace bg {
 
 void buildAdPlaceholderTest(World& w) {
-  w.create("Main Camera").addComponent<Service>();
+  w.create(names::kMainCamera).addComponent<Service>();
   auto& ads = w.create("AdManager").addComponent<AdManager>();
   ads.BannerId = "banner";
   ads.InterstitialId = "interstitial";

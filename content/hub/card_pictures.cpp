@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "content/hub/hub_ui.h"
+#include "content/screen_kit.h"
 #include "platform/render.h"
 #include "platform/world.h"
 
@@ -23,23 +23,23 @@ constexpr Color kPurple = rgba255(149, 97, 226);
 
 // A ball: the body and a small light spot up left, so it reads as round.
 void ball(World& w, GameObject parent, glm::vec2 at, float diameter, Color color) {
-  GameObject b = shape(w, parent, "Ball", Shape::Circle, at, glm::vec2(diameter), color);
-  shape(w, b, "Shine", Shape::Circle, glm::vec2(diameter * 0.34f, diameter * 0.66f), glm::vec2(diameter * 0.3f),
-        rgba255(255, 255, 255, 170));
+  GameObject b = kit::shape(w, parent, "Ball", Shape::Circle, kit::onGrid(at, glm::vec2(diameter)), {color});
+  kit::shape(w, b, "Shine", Shape::Circle, kit::onGrid(diameter * glm::vec2(0.34f, 0.66f), glm::vec2(diameter * 0.3f)),
+             {rgba255(255, 255, 255, 170)});
 }
 
 // Dots of a ball's path, fading towards its start.
 void trail(World& w, GameObject parent, std::initializer_list<glm::vec2> dots) {
   float alpha = 90.0f, size = 7.0f;
   for (glm::vec2 d : dots) {
-    shape(w, parent, "Trail", Shape::Circle, d, glm::vec2(size), rgba255(255, 255, 255, int(alpha)));
+    kit::shape(w, parent, "Trail", Shape::Circle, kit::onGrid(d, glm::vec2(size)), {rgba255(255, 255, 255, int(alpha))});
     alpha += 50.0f;
     size += 2.0f;
   }
 }
 
 void arc(World& w, GameObject parent, glm::vec2 at, float diameter, float from, float to, float thickness, Color c) {
-  GameObject o = shape(w, parent, "CirclePart", Shape::RingArc, at, glm::vec2(diameter), c);
+  GameObject o = kit::shape(w, parent, "CirclePart", Shape::RingArc, kit::onGrid(at, glm::vec2(diameter)), {c});
   Image* img = o.getComponent<Image>();
   img->sprite.arcStart = from;
   img->sprite.arcEnd = to;
@@ -50,8 +50,8 @@ void arc(World& w, GameObject parent, glm::vec2 at, float diameter, float from, 
 
 void drawHopPicture(World& w, GameObject p) {
   // Two coloured lines above with a gap, the four-coloured circle, the ball hopping up through both.
-  shape(w, p, "Line", Shape::Line, {72, 150}, {112, 12}, kWhite);
-  shape(w, p, "Line", Shape::Line, {208, 150}, {112, 12}, kYellow);
+  kit::shape(w, p, "Line", Shape::Line, kit::onGrid({72, 150}, {112, 12}), {kWhite});
+  kit::shape(w, p, "Line", Shape::Line, kit::onGrid({208, 150}, {112, 12}), {kYellow});
   const std::array<Color, 4> parts{kYellow, kWhite, kNavy, kTeal};
   for (int i = 0; i < 4; ++i) arc(w, p, {140, 84}, 104, 90.0f * float(i), 90.0f * float(i + 1), 0.24f, parts[size_t(i)]);
   trail(w, p, {{140, 14}, {140, 30}, {140, 48}});
@@ -60,7 +60,7 @@ void drawHopPicture(World& w, GameObject p) {
 
 void drawTowerPicture(World& w, GameObject p) {
   // The pole, four discs with a dark danger part on two, the ball bouncing on top.
-  shape(w, p, "Pole", Shape::RoundedRect, {140, 80}, {26, 164}, rgba255(255, 255, 255, 220));
+  kit::shape(w, p, "Pole", Shape::RoundedRect, kit::onGrid({140, 80}, {26, 164}), {rgba255(255, 255, 255, 220)});
   struct Disc {
     float y;
     Color color;
@@ -68,38 +68,33 @@ void drawTowerPicture(World& w, GameObject p) {
   };
   const std::array<Disc, 4> discs{{{26, kGreen, 0}, {60, kPink, 196}, {94, kYellow, 0}, {128, kTeal, 84}}};
   for (const Disc& d : discs) {
-    GameObject disc = shape(w, p, "Disc", Shape::RoundedRect, {140, d.y}, {212, 24}, d.color);
-    disc.getComponent<Image>()->sprite.radius = 1.0f;
-    if (d.danger > 0) {
-      GameObject part = shape(w, disc, "Danger", Shape::RoundedRect, {d.danger - 34, 12}, {52, 24}, kNavy);
-      part.getComponent<Image>()->sprite.radius = 1.0f;
-    }
+    GameObject disc = kit::shape(w, p, "Disc", Shape::RoundedRect, kit::onGrid({140, d.y}, {212, 24}), {d.color, 1.0f});
+    if (d.danger > 0)
+      kit::shape(w, disc, "Danger", Shape::RoundedRect, kit::onGrid({d.danger - 34, 12}, {52, 24}), {kNavy, 1.0f});
   }
   ball(w, p, {184, 152}, 26, kOrange);
 }
 
 void drawSplashPicture(World& w, GameObject p) {
   // Water below, four round pads in a row, the ball jumping from the second to the third.
-  GameObject water = shape(w, p, "Water", Shape::RoundedRect, {140, 24}, {264, 40}, rgba255(30, 136, 229, 150));
-  water.getComponent<Image>()->sprite.radius = 0.5f;
+  kit::shape(w, p, "Water", Shape::RoundedRect, kit::onGrid({140, 24}, {264, 40}), {rgba255(30, 136, 229, 150), 0.5f});
   const std::array<Color, 4> pads{kWhite, kYellow, kPink, kWhite};
   for (int i = 0; i < 4; ++i) {
     float x = 44.0f + 64.0f * float(i);
-    shape(w, p, "PadSide", Shape::RoundedRect, {x, 44}, {58, 16}, rgba255(21, 101, 192, 200))
-        .getComponent<Image>()->sprite.radius = 1.0f;
-    shape(w, p, "Pad", Shape::Circle, {x, 52}, {58, 20}, pads[size_t(i)]);
+    kit::shape(w, p, "PadSide", Shape::RoundedRect, kit::onGrid({x, 44}, {58, 16}), {rgba255(21, 101, 192, 200), 1.0f});
+    kit::shape(w, p, "Pad", Shape::Circle, kit::onGrid({x, 52}, {58, 20}), {pads[size_t(i)]});
   }
-  shape(w, p, "Drop", Shape::Circle, {92, 74}, {9, 9}, kWhite);
-  shape(w, p, "Drop", Shape::Circle, {124, 78}, {7, 7}, kWhite);
-  shape(w, p, "Drop", Shape::Circle, {100, 88}, {6, 6}, kWhite);
+  for (auto [at, size] : {std::pair{glm::vec2(92, 74), 9.0f}, {glm::vec2(124, 78), 7.0f}, {glm::vec2(100, 88), 6.0f}})
+    kit::shape(w, p, "Drop", Shape::Circle, kit::onGrid(at, glm::vec2(size)), {kWhite});
   trail(w, p, {{116, 100}, {126, 118}, {140, 130}});
   ball(w, p, {160, 134}, 30, kOrange);
 }
 
 void drawRoadBallPicture(World& w, GameObject p) {
   // A road up the middle with its dashed line, houses and trees on both sides, the ball on the road.
-  shape(w, p, "Road", Shape::Rect, {140, 84}, {96, 168}, rgba255(84, 96, 112));
-  for (int i = 0; i < 4; ++i) shape(w, p, "Dash", Shape::RoundedRect, {140, 18.0f + 44.0f * float(i)}, {8, 24}, kWhite);
+  kit::shape(w, p, "Road", Shape::Rect, kit::onGrid({140, 84}, {96, 168}), {rgba255(84, 96, 112)});
+  for (int i = 0; i < 4; ++i)
+    kit::shape(w, p, "Dash", Shape::RoundedRect, kit::onGrid({140, 18.0f + 44.0f * float(i)}, {8, 24}), {kWhite});
   struct House {
     glm::vec2 at;
     float size;
@@ -107,27 +102,29 @@ void drawRoadBallPicture(World& w, GameObject p) {
   };
   const std::array<House, 4> houses{{{{46, 118}, 64, kOrange}, {{236, 120}, 64, kPurple},
                                      {{38, 42}, 58, kYellow}, {{240, 44}, 58, kPink}}};
-  for (const House& h : houses) shape(w, p, "House", Shape::Home, h.at, glm::vec2(h.size), h.color);
-  shape(w, p, "Tree", Shape::Circle, {72, 80}, {26, 26}, rgba255(56, 142, 60));
-  shape(w, p, "Tree", Shape::Circle, {210, 82}, {26, 26}, rgba255(56, 142, 60));
+  for (const House& h : houses) kit::shape(w, p, "House", Shape::Home, kit::onGrid(h.at, glm::vec2(h.size)), {h.color});
+  for (glm::vec2 at : {glm::vec2(72, 80), glm::vec2(210, 82)})
+    kit::shape(w, p, "Tree", Shape::Circle, kit::onGrid(at, {26, 26}), {rgba255(56, 142, 60)});
   trail(w, p, {{140, 18}, {140, 34}});
   ball(w, p, {140, 58}, 36, kYellow);
 }
 
 void drawTiltMazePicture(World& w, GameObject p) {
   // A wooden board turned a little, its frame and inner walls, a goal hole and the ball.
-  GameObject frame = shape(w, p, "Board", Shape::RoundedRect, {140, 84}, {204, 136}, rgba255(141, 94, 60), -7.0f);
-  frame.getComponent<Image>()->sprite.radius = 0.12f;
-  GameObject board = shape(w, frame, "Floor", Shape::RoundedRect, {102, 68}, {186, 118}, rgba255(255, 213, 140));
-  board.getComponent<Image>()->sprite.radius = 0.08f;
+  GameObject frame = kit::turn(
+      kit::shape(w, p, "Board", Shape::RoundedRect, kit::onGrid({140, 84}, {204, 136}), {rgba255(141, 94, 60), 0.12f}),
+      -7.0f);
+  GameObject board =
+      kit::shape(w, frame, "Floor", Shape::RoundedRect, kit::onGrid({102, 68}, {186, 118}), {rgba255(255, 213, 140), 0.08f});
   struct Wall {
     glm::vec2 at, size;
   };
   const std::array<Wall, 4> walls{{{{54, 80}, {10, 74}}, {{104, 36}, {10, 58}}, {{132, 86}, {60, 10}},
                                    {{148, 32}, {10, 50}}}};
-  for (const Wall& wall : walls) shape(w, board, "Wall", Shape::RoundedRect, wall.at, wall.size, rgba255(141, 94, 60));
-  shape(w, board, "Goal", Shape::Circle, {164, 94}, {26, 26}, rgba255(62, 39, 35));
-  shape(w, board, "GoalRim", Shape::Ring, {164, 94}, {32, 32}, kGreen);
+  for (const Wall& wall : walls)
+    kit::shape(w, board, "Wall", Shape::RoundedRect, kit::onGrid(wall.at, wall.size), {rgba255(141, 94, 60)});
+  kit::shape(w, board, "Goal", Shape::Circle, kit::onGrid({164, 94}, {26, 26}), {rgba255(62, 39, 35)});
+  kit::shape(w, board, "GoalRim", Shape::Ring, kit::onGrid({164, 94}, {32, 32}), {kGreen});
   ball(w, board, {28, 26}, 24, rgba255(176, 190, 197));
 }
 

@@ -13,19 +13,20 @@
 //       MoreGameBtn                  the more-games panel, hidden at start
 //         PanelCard, PanelTitle, the five games again, OpenMoreGame, BackOneMainmenu
 //
-// A button is named after the operation it calls. Positions are the centres of
-// rects in pixels of the 720 x 1280 reference screen, from the parent's
-// lower-left corner; every rect's pivot is its centre, so the buttons' pulses
-// scale around it.
+// A button is named after the operation it calls. Places follow the screen
+// kit's rule (anchors and offsets in the 720 x 1280 frame); the cards and
+// buttons are centred on their offsets, so their pulses scale around their
+// middles.
 #include <array>
 #include <string_view>
 
 #include "content/hub/card_pictures.h"
 #include "content/hub/hub_content.h"
-#include "content/hub/hub_ui.h"
+#include "content/screen_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "shell/button_effect.h"
+#include "shell/names.h"
 #include "shell/plumio_mainmenu.h"
 #include "shell/service.h"
 
@@ -33,28 +34,34 @@ namespace bg {
 
 namespace {
 
-using hub::paint;
-using hub::placeAt;
-using hub::shape;
-using hub::text;
+using kit::centred;
+using kit::kBottom;
+using kit::kCenter;
+using kit::kLeft;
+using kit::kRight;
+using kit::kTop;
+using kit::kTopRight;
 
 struct GameCard {
   std::string_view operation;  // the hub's launch handler, and the card's name
   std::string_view label;      // shown to the player
-  glm::vec2 position;          // the card's centre on the hub
+  glm::vec2 offset;            // the card's centre from the screen's centre
   Color color;                 // the card's panel, and its row in the more-games panel
   hub::PictureMaker picture;
 };
 
-// Two columns, the fifth card centred below.
-constexpr glm::vec2 kCardSize{312, 240};
-constexpr glm::vec2 kPictureCenter{156, 140};  // on the card, above its name
+// Two columns, the fifth card centred below. A card grows to 1.2 times under
+// the pointer: at this size it then still keeps clear of its neighbours and of
+// the screen's edges.
+constexpr glm::vec2 kCardSize{284, 214};
+constexpr kit::Place kPicture = centred(kTop, {0, -86}, hub::kPictureSize);  // on the card, above its name
+constexpr float kPictureScale = 0.88f;
 constexpr std::array<GameCard, 5> kCards{{
-    {"BallPass", "Hop", {188, 845}, rgba255(255, 112, 87), hub::drawHopPicture},
-    {"BallDownword", "Tower", {532, 845}, rgba255(66, 133, 244), hub::drawTowerPicture},
-    {"BallSplash", "Splash", {188, 585}, rgba255(0, 172, 193), hub::drawSplashPicture},
-    {"BallFight", "Road Ball", {532, 585}, rgba255(67, 160, 71), hub::drawRoadBallPicture},
-    {"BallPlumio", "Tilt Maze", {360, 325}, rgba255(142, 84, 214), hub::drawTiltMazePicture},
+    {"BallPass", "Hop", {-172, 205}, rgba255(255, 112, 87), hub::drawHopPicture},
+    {"BallDownword", "Tower", {172, 205}, rgba255(66, 133, 244), hub::drawTowerPicture},
+    {"BallSplash", "Splash", {-172, -55}, rgba255(0, 172, 193), hub::drawSplashPicture},
+    {"BallFight", "Road Ball", {172, -55}, rgba255(67, 160, 71), hub::drawRoadBallPicture},
+    {"BallPlumio", "Tilt Maze", {0, -315}, rgba255(142, 84, 214), hub::drawTiltMazePicture},
 }};
 
 // The sky, top to bottom, and the hub's text colours.
@@ -64,7 +71,7 @@ constexpr int kSkyBands = 20;
 constexpr Color kInk = rgba255(40, 56, 100);
 constexpr Color kWhite = rgba255(255, 255, 255);
 
-// Soft balls floating in the sky behind everything.
+// Soft balls floating in the sky behind everything, by their centres on the screen.
 struct Bubble {
   glm::vec2 at;
   float diameter;
@@ -81,124 +88,114 @@ constexpr std::array<Bubble, 7> kBubbles{{
 }};
 
 // The more-games panel: a white card over a dimmed hub, one row per game.
-constexpr glm::vec2 kPanelCenter{360, 620};
-constexpr glm::vec2 kPanelSize{620, 1160};
+constexpr kit::Place kPanelCard = centred(kCenter, {0, -20}, {620, 1160});
 constexpr glm::vec2 kRowSize{540, 112};
-constexpr float kFirstRowY = 990;
+constexpr float kFirstRowBelowTop = 290;
 constexpr float kRowStep = 135;
 constexpr float kThumbScale = 0.36f;  // the card's picture, small, at the row's left
 
-GameObject button(World& w, GameObject parent, GameObject target, std::string_view operation, glm::vec2 at,
-                  glm::vec2 size, Color color, std::string_view tag) {
-  GameObject b = w.create(std::string(operation), parent);
-  placeAt(b, at, size);
-  paint(b, "Button", Shape::RoundedRect, color, 0.3f);  // takes the pointer; darkens while held
+// The hub's buttons take the pointer, darken while held and pulse as their tag says.
+GameObject button(World& w, GameObject parent, GameObject target, std::string_view operation, const kit::Place& at,
+                  const kit::Fill& fill, std::string_view tag) {
+  GameObject b = kit::button(w, parent, operation, at, Shape::RoundedRect, fill, {target, std::string(operation)});
   b.setTag(std::string(tag));
-  b.addComponent<Button>().bind(target, std::string(operation));
-  b.addComponent<ButtonEffect>();
   return b;
 }
 
 void sky(World& w, GameObject background) {
-  GameObject sky = w.create("Sky", background);
-  sky.addComponent<RectTransform>().stretch();
+  GameObject sky = kit::fill(w, background, "Sky");
   const float band = 1280.0f / kSkyBands;
   for (int i = 0; i < kSkyBands; ++i) {
     float t = (float(i) + 0.5f) / kSkyBands;  // 0 at the top
     // One pixel of overlap hides the seams between bands.
-    shape(w, sky, "Band", Shape::Rect, {360, 1280 - band * (float(i) + 0.5f)}, {720, band + 1},
-          kSkyTop + (kSkyBottom - kSkyTop) * t);
+    kit::shape(w, sky, "Band", Shape::Rect, centred(kTop, {0, -band * (float(i) + 0.5f)}, {720, band + 1}),
+               {kSkyTop + (kSkyBottom - kSkyTop) * t});
   }
-  for (const Bubble& b : kBubbles) shape(w, sky, "Bubble", Shape::Circle, b.at, glm::vec2(b.diameter), b.color);
+  for (const Bubble& b : kBubbles)
+    kit::shape(w, sky, "Bubble", Shape::Circle, kit::onGrid(b.at, glm::vec2(b.diameter)), {b.color});
 }
 
 void title(World& w, GameObject background) {
-  text(w, background, "TitleCn", "球球合集", {360, 1130}, {640, 120}, 104, kWhite, true);
-  shape(w, background, "TitleRibbon", Shape::RoundedRect, {360, 1036}, {300, 62}, kWhite)
-      .getComponent<Image>()->sprite.radius = 1.0f;
-  text(w, background, "Title", "BallGames", {360, 1036}, {300, 62}, 44, rgba255(30, 136, 229));
+  kit::text(w, background, "TitleCn", "球球合集", centred(kTop, {0, -150}, {640, 120}), {104, kWhite, true});
+  kit::shape(w, background, "TitleRibbon", Shape::RoundedRect, centred(kTop, {0, -244}, {300, 62}), {kWhite, 1.0f});
+  kit::text(w, background, "Title", "BallGames", centred(kTop, {0, -244}, {300, 62}), {44, rgba255(30, 136, 229)});
 }
 
 Ref<Text> coins(World& w, GameObject background) {
   // Wide enough for the largest count (ten digits) on one line.
-  shape(w, background, "CoinBar", Shape::RoundedRect, {574, 1234}, {264, 64}, rgba255(255, 255, 255, 235))
-      .getComponent<Image>()->sprite.radius = 1.0f;
-  shape(w, background, "CoinIcon", Shape::Coin, {476, 1234}, {52, 52}, rgba255(255, 179, 0));
-  return text(w, background, "CoinShowText", "0", {607, 1234}, {190, 60}, 38, kInk, false, TextAnchor::MiddleLeft)
-      .getComponent<Text>();
+  kit::shape(w, background, "CoinBar", Shape::RoundedRect, centred(kTopRight, {-146, -46}, {264, 64}),
+             {rgba255(255, 255, 255, 235), 1.0f});
+  kit::shape(w, background, "CoinIcon", Shape::Coin, centred(kTopRight, {-244, -46}, {52, 52}), {rgba255(255, 179, 0)});
+  // The count in the middle of the pill's space right of the coin.
+  return kit::text(w, background, "CoinShowText", "0", centred(kTopRight, {-116, -46}, {190, 60}), {38, kInk});
 }
 
 // A light window for a game's picture; see-through, so a held button darkens all over.
-GameObject pictureWindow(World& w, GameObject parent, std::string_view name, glm::vec2 at) {
-  GameObject window = shape(w, parent, name, Shape::RoundedRect, at, hub::kPictureSize, rgba255(255, 255, 255, 80));
-  window.getComponent<Image>()->sprite.radius = 0.2f;
-  return window;
+GameObject pictureWindow(World& w, GameObject parent, std::string_view name, const kit::Place& at) {
+  return kit::shape(w, parent, name, Shape::RoundedRect, at, {rgba255(255, 255, 255, 80), 0.2f});
 }
 
 GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c) {
-  GameObject b = button(w, group, camera, c.operation, c.position, kCardSize, c.color, ButtonEffect::kSlowTag);
-  b.getComponent<Image>()->sprite.radius = 0.22f;
-  c.picture(w, pictureWindow(w, b, "Picture", kPictureCenter));
-  text(w, b, "Label", c.label, {156, 30}, {296, 48}, 38, kWhite, true);
+  GameObject b = button(w, group, camera, c.operation, centred(kCenter, c.offset, kCardSize), {c.color, 0.22f},
+                        ButtonEffect::kSlowTag);
+  GameObject picture = pictureWindow(w, b, "Picture", kPicture);
+  picture.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
+  c.picture(w, picture);
+  kit::text(w, b, "Label", c.label, centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
   return b;
 }
 
 // Over the splash card's picture while its game is locked: the picture dimmed, a
 // padlock on a gold badge; the card's name stays readable below.
 GameObject splashLock(World& w, GameObject card) {
-  GameObject lock = shape(w, card, "Game4Lock", Shape::RoundedRect, kPictureCenter, hub::kPictureSize,
-                          rgba255(30, 36, 60, 110));
-  lock.getComponent<Image>()->sprite.radius = 0.2f;
-  shape(w, lock, "LockBadge", Shape::Circle, {140, 84}, {112, 112}, rgba255(255, 193, 7));
-  shape(w, lock, "Padlock", Shape::Lock, {140, 88}, {76, 76}, kWhite);
+  GameObject lock = kit::shape(w, card, "Game4Lock", Shape::RoundedRect, kPicture, {rgba255(30, 36, 60, 110), 0.2f});
+  lock.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
+  kit::shape(w, lock, "LockBadge", Shape::Circle, centred(kCenter, {0, 0}, {112, 112}), {rgba255(255, 193, 7)});
+  kit::shape(w, lock, "Padlock", Shape::Lock, centred(kCenter, {0, 4}, {76, 76}), {kWhite});
   return lock;
 }
 
 GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
-  GameObject panel = w.create("MoreGameBtn", background);
-  panel.addComponent<RectTransform>().stretch();
+  GameObject panel = kit::fill(w, background, "MoreGameBtn");
   // The dimmed hub behind the card takes the pointer, so nothing under it is pressed.
-  paint(panel, "Dim", Shape::Rect, rgba255(20, 28, 56, 150));
-  shape(w, panel, "PanelCard", Shape::RoundedRect, kPanelCenter, kPanelSize, kWhite)
-      .getComponent<Image>()->sprite.radius = 0.1f;
-  text(w, panel, "PanelTitle", "More Games", {360, 1125}, {560, 80}, 56, kInk);
+  kit::paint(panel, Shape::Rect, {rgba255(20, 28, 56, 150), 0.25f, true});
+  kit::shape(w, panel, "PanelCard", Shape::RoundedRect, kPanelCard, {kWhite, 0.1f});
+  kit::text(w, panel, "PanelTitle", "More Games", centred(kTop, {0, -155}, {560, 80}), {56, kInk});
   for (std::size_t i = 0; i < kCards.size(); ++i) {
     const GameCard& c = kCards[i];
-    glm::vec2 at{360, kFirstRowY - kRowStep * float(i)};
-    GameObject row = button(w, panel, camera, c.operation, at, kRowSize, c.color, "Untagged");
-    GameObject thumb = pictureWindow(w, row, "Thumb", {70, 56});
+    const kit::Place row = centred(kTop, {0, -kFirstRowBelowTop - kRowStep * float(i)}, kRowSize);
+    GameObject b = button(w, panel, camera, c.operation, row, {c.color, 0.3f}, "Untagged");
+    GameObject thumb = pictureWindow(w, b, "Thumb", centred(kLeft, {70, 0}, hub::kPictureSize));
     thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
     c.picture(w, thumb);
-    text(w, row, "Label", c.label, {285, 56}, {300, 60}, 42, kWhite, true);
-    shape(w, row, "Play", Shape::Triangle, {494, 56}, {40, 40}, rgba255(255, 255, 255, 220));
+    kit::text(w, b, "Label", c.label, centred(kLeft, {285, 0}, {300, 60}), {42, kWhite, true});
+    kit::shape(w, b, "Play", Shape::Triangle, centred(kRight, {-46, 0}, {40, 40}), {rgba255(255, 255, 255, 220)});
   }
-  GameObject online = button(w, panel, camera, "OpenMoreGame", {360, 300}, {540, 92}, rgba255(227, 242, 253),
-                             "Untagged");
-  text(w, online, "Label", "More games online", {270, 46}, {520, 60}, 38, rgba255(30, 136, 229));
-  GameObject close = button(w, panel, camera, "BackOneMainmenu", {360, 150}, {300, 88}, rgba255(239, 83, 80),
-                            ButtonEffect::kSingleTag);
-  text(w, close, "Label", "Close", {150, 44}, {280, 60}, 42, kWhite, true);
+  GameObject online = button(w, panel, camera, "OpenMoreGame", centred(kBottom, {0, 300}, {540, 92}),
+                             {rgba255(227, 242, 253), 0.3f}, "Untagged");
+  kit::caption(w, online, "More games online", {38, rgba255(30, 136, 229)}, {520, 60});
+  GameObject close = button(w, panel, camera, "BackOneMainmenu", centred(kBottom, {0, 150}, {300, 88}),
+                            {rgba255(239, 83, 80), 0.3f}, ButtonEffect::kSingleTag);
+  kit::caption(w, close, "Close", {42, kWhite, true}, {280, 60});
   return panel;
 }
 
 }  // namespace
 
 void buildMainmenu(World& w) {
-  GameObject camera = w.create("Main Camera");
-  camera.setTag("MainCamera");
+  GameObject camera = w.create(names::kMainCamera);
+  camera.setTag(names::kMainCameraTag);
   camera.addComponent<Service>();
   auto& hub = camera.addComponent<plumioMainmenu>();
 
-  GameObject canvas = w.create("Canvas");
+  GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
-  GameObject background = w.create("MainMenuBackground", canvas);
-  background.addComponent<RectTransform>().stretch();
+  GameObject background = kit::fill(w, canvas, "MainMenuBackground");
   sky(w, background);
   title(w, background);
   hub.CoinShowText = coins(w, background);
 
-  GameObject group = w.create("Buttongarther", background);
-  group.addComponent<RectTransform>().stretch();
+  GameObject group = kit::fill(w, background, "Buttongarther");
   for (const GameCard& c : kCards) {
     GameObject b = card(w, group, camera, c);
     if (c.operation == "BallSplash") {
@@ -208,10 +205,9 @@ void buildMainmenu(World& w) {
   }
   hub.Buttongarther = group;
 
-  GameObject more = button(w, background, camera, "OnMoreGameBtn", {360, 110}, {420, 92}, rgba255(255, 152, 0),
-                           ButtonEffect::kSingleTag);
-  more.getComponent<Image>()->sprite.radius = 1.0f;
-  text(w, more, "Label", "More Games", {210, 46}, {400, 64}, 44, kWhite, true);
+  GameObject more = button(w, background, camera, "OnMoreGameBtn", centred(kBottom, {0, 110}, {420, 92}),
+                           {rgba255(255, 152, 0), 1.0f}, ButtonEffect::kSingleTag);
+  kit::caption(w, more, "More Games", {44, kWhite, true}, {400, 64});
 
   GameObject panel = moreGamesPanel(w, background, camera);
   panel.setActive(false);

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "content/tower/tower_art.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/sprite.h"
 #include "platform/world.h"

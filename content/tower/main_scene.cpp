@@ -28,16 +28,17 @@
 #include "content/tower/disc_templates.h"
 #include "content/tower/tower_art.h"
 #include "content/tower/tower_content.h"
-#include "content/tower/tower_ui.h"
+#include "content/screen_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/ad_manager.h"
 #include "shell/button_effect.h"
+#include "shell/names.h"
 #include "shell/service.h"
 #include "tower/background_color_change.h"
 #include "tower/camera_behavior.h"
@@ -55,7 +56,15 @@ namespace bg {
 namespace {
 
 namespace art = tower_art;
-namespace ui = tower_ui;
+using kit::at;
+using kit::centred;
+using kit::kBottom;
+using kit::kBottomLeft;
+using kit::kBottomRight;
+using kit::kCenter;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 
 // The tower.
 constexpr float kFirstDiscY = -0.6f;
@@ -99,8 +108,8 @@ Ref<ParticleSystem> paintBurst(World& w, GameObject ball, const char* name) {
 }
 
 void buildWorld(World& w, Refs& r) {
-  r.camera = w.create("Main Camera");
-  r.camera.setTag("MainCamera");
+  r.camera = w.create(names::kMainCamera);
+  r.camera.setTag(names::kMainCameraTag);
   r.camera.setPosition(kCameraStart);
   r.camera.setEulerAngles({kCameraPitch, 0.0f, 0.0f});
   r.camera.addComponent<Service>();
@@ -189,151 +198,161 @@ void buildWorld(World& w, Refs& r) {
   ads.showInterstitialEveryXGameover = 1;
 }
 
+// The tower's screens: rounded boxes that take the pointer, white captions
+// sized to their buttons.
+constexpr float kRound = 0.45f;
+constexpr Color kWhite{1.0f};
+constexpr Color kShade = rgba255(51, 57, 77, 170);  // the round buttons and the coin box over the game
+constexpr Color kQuiet = rgba255(120, 126, 150);    // the cards' lesser buttons
+// Texts never sit on the bare pole, which is as light as they are: they stand on solid badges.
+constexpr Color kBadge = rgba255(51, 57, 77, 235);
+constexpr Color kCard = rgba255(255, 255, 255);     // the cards are solid: nothing of the game shows through
+constexpr Color kDim = rgba255(30, 32, 44, 170);    // the game behind a card, darker
+
+kit::Fill box(Color color) { return {color, kRound, true}; }
+
+GameObject button(World& w, GameObject parent, std::string_view name, const kit::Place& place, Color color,
+                  kit::Action action, std::string_view caption = {}) {
+  GameObject b = kit::button(w, parent, name, place, Shape::RoundedRect, box(color), action);
+  if (!caption.empty()) kit::caption(w, b, caption, {place.size.y * 0.42f, kWhite, true});
+  return b;
+}
+
 // Coins: an icon and a count.
 Ref<Text> coins(World& w, GameObject parent, const char* name) {
-  GameObject holder = ui::box(w, parent, "Coins", {1.0f, 1.0f}, {-110, -60}, {180, 64}, Shape::RoundedRect,
-                              rgba255(51, 57, 77, 170));
-  holder.getComponent<Image>()->raycastTarget = false;
-  ui::icon(w, holder, "CoinIcon", Shape::Diamond, {40, 40}, art::kDiamond, {-58, 0});
-  return ui::label(w, holder, name, "0", {0.5f, 0.5f}, {22, 0}, {110, 60}, 36, Color(1.0f));
+  GameObject holder = kit::shape(w, parent, "Coins", Shape::RoundedRect, at(kTopRight, {-110, -60}, {180, 64}),
+                                 {kShade, kRound});
+  kit::icon(w, holder, "CoinIcon", Shape::Diamond, {40, 40}, art::kDiamond, {-58, 0});
+  return kit::text(w, holder, name, "0", at(kCenter, {22, 0}, {110, 60}), {36, kWhite});
 }
 
 void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject c = gc.gameObject();
-  auto& menu = ui::panel(w, canvas, "[MENU]");
+  auto& menu = kit::panel(w, canvas, "[MENU]");
   GameObject m = menu.gameObject();
   gc.MENU = menu;
-  Text& title = ui::label(w, m, "Title", "Tower", {0.5f, 1.0f}, {0, -150}, {600, 130}, 110, art::kInk);
-  title.shadow = true;
-  ui::label(w, m, "Hint", "Drag to turn the tower", {0.5f, 1.0f}, {0, -275}, {600, 50}, 32, art::kInk);
-  ui::label(w, m, "BestLabel", "Best", {0.5f, 1.0f}, {0, -330}, {300, 40}, 28, art::kInk);
-  gc.BestScoreText = ui::label(w, m, "BestScoreText", "0", {0.5f, 1.0f}, {0, -365}, {300, 60}, 50, art::kInk);
-  gc.MenuScoreText = ui::label(w, m, "MenuScoreText", "", {0.5f, 1.0f}, {0, -425}, {300, 40}, 30, art::kInk);
+  kit::text(w, m, "Title", "Tower", at(kTop, {0, -150}, {600, 130}), {110, art::kInk, true});
+  kit::text(w, m, "Hint", "Drag to turn the tower", at(kTop, {0, -275}, {600, 50}), {32, art::kInk});
+  kit::shape(w, m, "BestBadge", Shape::RoundedRect, at(kTop, {0, -335}, {280, 150}), {kCard, 0.3f});
+  kit::text(w, m, "BestLabel", "Best", at(kTop, {0, -343}, {260, 36}), {28, art::kInk});
+  gc.BestScoreText = kit::text(w, m, "BestScoreText", "0", at(kTop, {0, -377}, {260, 60}), {50, art::kInk});
+  gc.MenuScoreText = kit::text(w, m, "MenuScoreText", "", at(kTop, {0, -437}, {260, 40}), {28, art::kInk});
   gc.CoinsMenuText = coins(w, m, "CoinsMenuText");
 
-  GameObject play = ui::button(w, m, "SetGame", c, "SetGame", {0.5f, 0.0f}, {0, 320}, {280, 280}, art::kAccent, "");
-  play.getComponent<Image>()->sprite = makeSprite("SetGame", Shape::Circle);
+  // The play circle sits below the disc the ball bounces on, the characters button under it.
+  GameObject play = kit::button(w, m, "SetGame", centred(kBottom, {0, 300}, {210, 210}), Shape::Circle,
+                                box(art::kAccent), {c, "SetGame"});
   play.setTag(std::string(ButtonEffect::kSlowTag));
-  ui::icon(w, play, "PlayIcon", Shape::Triangle, {120, 120}, Color(1.0f), {12, 0});
-  ui::button(w, m, "SetShop", c, "SetShop", {0.5f, 0.0f}, {0, 200}, {300, 96}, art::kGood, "Characters");
-  GameObject back = ui::button(w, m, "backbtn", c, "BackMainBtn", {0.0f, 1.0f}, {70, -60}, {90, 90},
-                               rgba255(51, 57, 77, 170), "");
-  ui::icon(w, back, "HomeIcon", Shape::Home, {54, 54}, Color(1.0f));
-  gc.backbtn = back;
+  kit::icon(w, play, "PlayIcon", Shape::Triangle, {92, 92}, kWhite, {9, 0});
+  button(w, m, "SetShop", at(kBottom, {0, 60}, {300, 90}), art::kGood, {c, "SetShop"}, "Characters");
+  gc.backbtn = button(w, m, "backbtn", at(kTopLeft, {70, -60}, {90, 90}), kShade, {c, "BackMainBtn"});
+  kit::icon(w, gc.backbtn, "HomeIcon", Shape::Home, {54, 54}, kWhite);
 
-  GameObject video = ui::button(w, m, "VideoBtn", c, "", {0.0f, 0.0f}, {110, 90}, {180, 90},
-                                rgba255(255, 112, 67), "+500");
-  gc.VideoBtn = video;
-  GameObject rate = ui::button(w, m, "CommentBtn", c, "", {1.0f, 0.0f}, {-110, 90}, {180, 90},
-                               rgba255(255, 179, 0), "Rate");
-  gc.CommentBtn = rate;
+  // Bound by the controller in code.
+  gc.VideoBtn = button(w, m, "VideoBtn", at(kBottomLeft, {30, 60}, {160, 90}), rgba255(255, 112, 67), {}, "+500");
+  gc.CommentBtn = button(w, m, "CommentBtn", at(kBottomRight, {-30, 60}, {160, 90}), rgba255(255, 179, 0), {}, "Rate");
   // No store or social page for the collection: these two stay hidden.
-  ui::button(w, m, "RateGame", c, "RateGame", {0.0f, 0.0f}, {110, 200}, {180, 80}, art::kInk, "Store")
-      .setActive(false);
-  ui::button(w, m, "OpenFacebookLink", c, "OpenFacebookLink", {1.0f, 0.0f}, {-110, 200}, {180, 80}, art::kInk,
-             "Social")
+  button(w, m, "RateGame", at(kBottomLeft, {110, 200}, {180, 80}), art::kInk, {c, "RateGame"}, "Store").setActive(false);
+  button(w, m, "OpenFacebookLink", at(kBottomRight, {-110, 200}, {180, 80}), art::kInk, {c, "OpenFacebookLink"},
+         "Social")
       .setActive(false);
 }
 
 void buildGame(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject c = gc.gameObject();
-  auto& game = ui::panel(w, canvas, "[GAME]");
+  auto& game = kit::panel(w, canvas, "[GAME]");
   GameObject g = game.gameObject();
   gc.GAME = game;
-  Text& score = ui::label(w, g, "ScoreText", "0", {0.5f, 1.0f}, {0, -150}, {400, 130}, 110, Color(1.0f));
-  score.shadow = true;
-  gc.ScoreText = score;
+  kit::shape(w, g, "ScoreBadge", Shape::RoundedRect, at(kTop, {0, -150}, {260, 130}), {kBadge, 0.35f});
+  gc.ScoreText = kit::text(w, g, "ScoreText", "0", at(kTop, {0, -150}, {260, 130}), {100, kWhite, true});
   gc.CoinsGameText = coins(w, g, "CoinsGameText");
-  GameObject pause = ui::button(w, g, "SetPause", c, "SetPause", {0.0f, 1.0f}, {70, -60}, {90, 90},
-                                rgba255(51, 57, 77, 170), "");
-  ui::icon(w, pause, "PauseIcon", Shape::Pause, {50, 50}, Color(1.0f));
+  GameObject pause = button(w, g, "SetPause", at(kTopLeft, {70, -60}, {90, 90}), kShade, {c, "SetPause"});
+  kit::icon(w, pause, "PauseIcon", Shape::Pause, {50, 50}, kWhite);
+}
+
+// A card's best score: its label and the value under it.
+Ref<Text> best(World& w, GameObject card, const char* name, float fromTop) {
+  kit::text(w, card, "BestLabel", "Best", at(kTop, {0, fromTop}, {300, 50}), {32, art::kInk});
+  return kit::text(w, card, name, "0", at(kTop, {0, fromTop - 55}, {300, 70}), {56, art::kInk});
 }
 
 void buildPause(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject c = gc.gameObject();
-  auto& pause = ui::panel(w, canvas, "[PAUSE]");
+  auto& pause = kit::panel(w, canvas, "[PAUSE]");
   GameObject p = pause.gameObject();
   gc.PAUSE = pause;
-  ui::box(w, p, "Backdrop", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect, rgba255(30, 32, 44, 150));
-  GameObject card = ui::box(w, p, "Card", {0.5f, 0.5f}, {0, 40}, {560, 640}, Shape::RoundedRect, art::kPanel);
-  ui::label(w, card, "Title", "Paused", {0.5f, 1.0f}, {0, -80}, {500, 90}, 70, art::kInk);
-  ui::label(w, card, "BestLabel", "Best", {0.5f, 1.0f}, {0, -170}, {300, 50}, 32, art::kInk);
-  gc.PauseBestText = ui::label(w, card, "PauseBestText", "0", {0.5f, 1.0f}, {0, -225}, {300, 70}, 56, art::kInk);
-  ui::button(w, card, "SetGameFromPause", c, "SetGameFromPause", {0.5f, 0.0f}, {0, 270}, {380, 100}, art::kAccent,
-             "Resume");
-  ui::button(w, card, "SetMenuFromPause", c, "SetMenuFromPause", {0.5f, 0.0f}, {0, 155}, {380, 90}, art::kInk,
-             "Menu");
-  ui::button(w, card, "CloseBtn", c, "CloseBtn", {0.5f, 0.0f}, {-100, 55}, {180, 80}, rgba255(120, 126, 150),
-             "Restart");
-  GameObject hub = ui::button(w, card, "BackMainBtn", c, "BackMainBtn", {0.5f, 0.0f}, {100, 55}, {180, 80},
-                              rgba255(120, 126, 150), "");
-  ui::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, Color(1.0f));
+  kit::dim(w, p, kDim, "Backdrop");
+  GameObject card = kit::shape(w, p, "Card", Shape::RoundedRect, at(kCenter, {0, 30}, {560, 720}), {kCard, 0.12f, true});
+  kit::text(w, card, "Title", "Paused", at(kTop, {0, -60}, {500, 90}), {70, art::kInk});
+  gc.PauseBestText = best(w, card, "PauseBestText", -160);
+  button(w, card, "SetGameFromPause", at(kBottom, {0, 290}, {380, 100}), art::kAccent, {c, "SetGameFromPause"},
+         "Resume");
+  button(w, card, "SetMenuFromPause", at(kBottom, {0, 175}, {380, 90}), art::kInk, {c, "SetMenuFromPause"}, "Menu");
+  button(w, card, "CloseBtn", at(kBottom, {-100, 60}, {180, 84}), kQuiet, {c, "CloseBtn"}, "Restart");
+  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {100, 60}, {180, 84}), kQuiet, {c, "BackMainBtn"});
+  kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
 }
 
 void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject c = gc.gameObject();
-  auto& over = ui::panel(w, canvas, "[GAMEOVER]");
+  auto& over = kit::panel(w, canvas, "[GAMEOVER]");
   GameObject o = over.gameObject();
   gc.GAMEOVER = over;
-  GameObject card = ui::box(w, o, "Card", {0.5f, 0.5f}, {0, 80}, {560, 560}, Shape::RoundedRect, art::kPanel);
-  ui::label(w, card, "Title", "Game Over", {0.5f, 1.0f}, {0, -80}, {520, 90}, 66, art::kInk);
-  gc.GameoverText = ui::label(w, card, "GameoverText", "0", {0.5f, 1.0f}, {0, -200}, {400, 130}, 110, art::kBall);
-  ui::label(w, card, "BestLabel", "Best", {0.5f, 1.0f}, {0, -300}, {300, 50}, 32, art::kInk);
-  gc.BestScoreText1 = ui::label(w, card, "BestScoreText1", "0", {0.5f, 1.0f}, {0, -355}, {300, 70}, 56, art::kInk);
+  kit::dim(w, o, kDim, "Backdrop");
+  GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, centred(kCenter, {0, 40}, {560, 720}),
+                               {kCard, 0.12f, true});
+  kit::text(w, card, "Title", "Game Over", at(kTop, {0, -60}, {520, 90}), {66, art::kInk});
+  gc.GameoverText = kit::text(w, card, "GameoverText", "0", at(kTop, {0, -150}, {400, 130}), {110, art::kBall});
+  gc.BestScoreText1 = best(w, card, "BestScoreText1", -290);
+  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {0, 45}, {180, 84}), kQuiet, {c, "BackMainBtn"});
+  kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
   // A direct child of the panel: the bridge looks for it there (the back key).
-  GameObject replay = ui::button(w, o, "B_Replay", c, "SetagainGame", {0.5f, 0.5f}, {0, -110}, {380, 100},
-                                 art::kAccent, "Replay");
-  gc.B_Replay = replay;
-  gc.SHOP = ui::panel(w, canvas, "[SHOP]");
+  gc.B_Replay = button(w, o, "B_Replay", centred(kCenter, {0, -100}, {380, 100}), art::kAccent, {c, "SetagainGame"},
+                       "Replay");
+  gc.SHOP = kit::panel(w, canvas, "[SHOP]");
 }
 
 void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball, GameObject camera) {
   GameObject c = gc.gameObject();
-  GameObject shop = w.create("shopPrefab", canvas);
-  shop.addComponent<RectTransform>().stretch();
+  GameObject shop = kit::fill(w, canvas, "shopPrefab");
   gc.shopPrefab = shop;
-  ui::box(w, shop, "Backdrop", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect, rgba255(250, 246, 240));
-  ui::label(w, shop, "Title", "Characters", {0.5f, 1.0f}, {0, -190}, {600, 100}, 72, art::kInk);
+  kit::shape(w, shop, "Backdrop", Shape::Rect, at(kCenter, {0, 0}, kit::kReferenceSize), box(rgba255(250, 246, 240)));
+  kit::text(w, shop, "Title", "Characters", at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
   gc.CoinsShop = coins(w, shop, "CoinsShop");
 
-  GameObject grid = w.create("Characters", shop);
-  grid.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 60}, {600, 400});
+  GameObject grid = kit::rect(w, shop, "Characters", at(kCenter, {0, 60}, {600, 400}));
   auto& manager = grid.addComponent<Shop_Manager>();
   manager.Player = ball.findChild("Face").getComponent<SpriteRenderer>();
   manager.CharacterSprites = art::characterSprites();
   const std::vector<Color> colors = art::characterColors();
   for (std::size_t i = 0; i < manager.CharacterSprites.size(); ++i) {
-    const glm::vec2 at{-200.0f + 200.0f * float(i % 3), 100.0f - 220.0f * float(i / 3)};
-    GameObject b = ui::box(w, grid, "Character" + std::to_string(i), {0.5f, 0.5f}, at, {170, 170}, Shape::Circle,
-                           i == 0 ? colors[i] : rgba255(210, 206, 200));
-    b.getComponent<Image>()->sprite = makeSprite("Locked", Shape::Circle);
-    b.getComponent<Image>()->color = colors[i];
+    const glm::vec2 offset{-200.0f + 200.0f * float(i % 3), 100.0f - 220.0f * float(i / 3)};
+    GameObject b = kit::image(w, grid, "Character" + std::to_string(i), at(kCenter, offset, {170, 170}),
+                              makeSprite("Locked", Shape::Circle), box(colors[i]));
     b.addComponent<Button>();
     b.addComponent<Character_Shop>().price = kPrices[i];
     // The lock lies over the character and takes its presses until bought.
-    GameObject lock = ui::box(w, b, "Lock", {0.5f, 0.5f}, {0, 0}, {170, 170}, Shape::Circle, rgba255(90, 94, 112, 235));
+    GameObject lock = kit::shape(w, b, "Lock", Shape::Circle, at(kCenter, {0, 0}, {170, 170}),
+                                 box(rgba255(90, 94, 112, 235)));
     lock.addComponent<Button>();
-    ui::label(w, lock, "Price", "0", {0.5f, 0.0f}, {16, 40}, {120, 50}, 36, Color(1.0f));
-    ui::icon(w, lock, "PriceIcon", Shape::Diamond, {26, 26}, art::kDiamond, {-38, -45});
-    ui::icon(w, lock, "LockIcon", Shape::Lock, {70, 70}, Color(1.0f), {0, 20});
+    kit::text(w, lock, "Price", "0", at(kBottom, {16, 40}, {120, 50}), {36, kWhite});
+    kit::icon(w, lock, "PriceIcon", Shape::Diamond, {26, 26}, art::kDiamond, {-38, -45});
+    kit::icon(w, lock, "LockIcon", Shape::Lock, {70, 70}, kWhite, {0, 20});
     if (i == 0) {
-      GameObject ring = ui::box(w, b, "selectionCircle", {0.5f, 0.5f}, {0, 0}, {200, 200}, Shape::Ring, art::kGood);
+      GameObject ring = kit::shape(w, b, "selectionCircle", Shape::Ring, at(kCenter, {0, 0}, {200, 200}), {art::kGood});
       ring.getComponent<Image>()->sprite.thickness = 0.12f;
-      ring.getComponent<Image>()->raycastTarget = false;
       manager.selectionCircle = ring;
     }
   }
-  GameObject video = ui::button(w, shop, "ShopVideoBtn", camera, "CallVideo", {0.5f, 0.0f}, {0, 330}, {380, 100},
-                                rgba255(255, 112, 67), "+20", Arg{7});
-  ui::icon(w, video, "VideoIcon", Shape::Diamond, {40, 40}, Color(1.0f), {-110, 0});
-  gc.ShopVideoBtn = video;
-  ui::button(w, shop, "SetMenuFromShop", c, "SetMenuFromShop", {0.5f, 0.0f}, {0, 190}, {380, 100}, art::kInk,
-             "Back");
+  gc.ShopVideoBtn = button(w, shop, "ShopVideoBtn", at(kBottom, {0, 330}, {380, 100}), rgba255(255, 112, 67),
+                           {camera, "CallVideo", Arg{7}}, "+20");
+  kit::icon(w, gc.ShopVideoBtn, "VideoIcon", Shape::Diamond, {40, 40}, kWhite, {-110, 0});
+  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, "Back");
   shop.setActive(false);
 }
 
 void buildCanvas(World& w, Refs& r) {
-  r.controllerObject = w.create("Game Controller _ Canvas");
+  r.controllerObject = w.create(names::kTowerCanvas);
   GameObject canvas = r.controllerObject;
   canvas.addComponent<Canvas>();
   auto& gc = canvas.addComponent<Game_Controller>();
@@ -346,11 +365,7 @@ void buildCanvas(World& w, Refs& r) {
   buildPause(w, canvas, gc);
   buildGameover(w, canvas, gc);
   buildShop(w, canvas, gc, r.ball, r.camera);
-  GameObject fade = ui::box(w, canvas, "fadeImage", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect,
-                            rgba255(250, 246, 240, 0));
-  fade.getComponent<RectTransform>()->stretch();
-  fade.getComponent<Image>()->raycastTarget = false;
-  gc.fadeImage = fade.getComponent<Image>();
+  gc.fadeImage = kit::paint(kit::fill(w, canvas, "fadeImage"), Shape::Rect, {rgba255(250, 246, 240, 0)});
 
   auto& bot = w.create("TowerBot").addComponent<TowerBot>();
   bot.tower = r.tower.getComponent<Cheese_Spawner>();

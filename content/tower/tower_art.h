@@ -8,7 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/mesh.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/sprite.h"
 

@@ -2,12 +2,13 @@
 
 #include "content/tower/disc_templates.h"
 #include "platform/engine.h"
+#include "shell/names.h"
 #include "tower/tower_hooks.h"
 
 namespace bg {
 
 void registerTower(Engine& engine) {
-  engine.scenes().add("Main", 56, buildMain);
+  engine.scenes().add(names::kTowerScene, names::kTowerIndex, buildMain);
   disc_templates::registerAll(engine.templates());
   registerTowerHooks(engine);
 }

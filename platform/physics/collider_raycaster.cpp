@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -23,7 +23,7 @@ GameObject ColliderRaycaster::raycast(Engine& engine, glm::vec2 screen) {
   float bestDistance = reach;
   RaycastHit hit;
   // Pointers find triggers too: touch areas are often nothing else.
-  if (Physics3d::raycast(engine, ray, hit, reach, true)) {
+  if (Physics3D::raycast(engine, ray, hit, reach, true)) {
     best = hit.object;
     bestDistance = hit.distance;
   }
@@ -31,7 +31,7 @@ GameObject ColliderRaycaster::raycast(Engine& engine, glm::vec2 screen) {
     float t = -ray.origin.z / ray.direction.z;
     if (t >= 0.0f && t < bestDistance) {
       glm::vec3 p = ray.origin + ray.direction * t;
-      if (GameObject o = Physics2d::overlapPoint(engine, glm::vec2(p)); o.alive()) best = o;
+      if (GameObject o = Physics2D::overlapPoint(engine, glm::vec2(p)); o.alive()) best = o;
     }
   }
   return best;

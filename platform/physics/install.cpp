@@ -10,8 +10,8 @@
 namespace bg {
 
 void installPhysics(Engine& engine) {
-  engine.addSubsystem(std::make_unique<Physics2dWorld>(engine));
-  engine.addSubsystem(std::make_unique<Physics3dWorld>(engine));
+  engine.addSubsystem(std::make_unique<Physics2DWorld>(engine));
+  engine.addSubsystem(std::make_unique<Physics3DWorld>(engine));
   engine.addSubsystem(std::make_unique<NavigationWorld>(engine));
   engine.addSubsystem(std::make_unique<ColliderRaycaster>(engine));
 }

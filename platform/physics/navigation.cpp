@@ -1,5 +1,5 @@
 // Navigation agents and the Detour mesh and crowd that move them.
-#include "platform/navigation.h"
+#include "platform/physics/navigation.h"
 
 #include <DetourCommon.h>
 #include <glm/gtc/quaternion.hpp>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "platform/physics/navigation_world.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/world.h"
 
 namespace bg {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/navigation.h"
+#include "platform/physics/navigation.h"
 #include "platform/physics/navmesh_build.h"
 
 namespace bg {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/navigation.h"
+#include "platform/physics/navigation.h"
 
 namespace bg::nav {
 

@@ -1,5 +1,5 @@
 // The 2D components and the Box2D world that moves them.
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/physics2d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -34,7 +34,7 @@ b2BodyType toB2(BodyType2D t) {
 // False while the object is going away (switched off or being destroyed).
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
@@ -48,7 +48,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::onEnable() {
-  physics_ = Physics2dWorld::of(engine());
+  physics_ = Physics2DWorld::of(engine());
   if (physics_) physics_->addBody(*this);
 }
 
@@ -57,67 +57,67 @@ void Rigidbody2D::onDisable() {
 }
 
 void Rigidbody2D::setBodyType(BodyType2D type) {
-  if (type_ == type) return;
-  type_ = type;
+  if (settings_.type == type) return;
+  settings_.type = type;
   // A body made kinematic hangs where it is.
   if (type != BodyType2D::Dynamic) {
-    velocity_ = glm::vec2(0.0f);
-    angularVelocity_ = 0.0f;
+    settings_.velocity = glm::vec2(0.0f);
+    settings_.angularVelocity = 0.0f;
   }
   if (body_) {
     if (type != BodyType2D::Dynamic) {
-      body_->SetLinearVelocity(b2Vec2_zero);
-      body_->SetAngularVelocity(0.0f);
+      physics_->b2BodyOf(body_)->SetLinearVelocity(b2Vec2_zero);
+      physics_->b2BodyOf(body_)->SetAngularVelocity(0.0f);
     }
     physics_->updateBody(*this);
   }
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(physics_->b2BodyOf(body_)->GetLinearVelocity()) : settings_.velocity; }
 
 void Rigidbody2D::setVelocity(glm::vec2 v) {
-  velocity_ = v;
-  if (body_) body_->SetLinearVelocity(toB2(v));
+  settings_.velocity = v;
+  if (body_) physics_->b2BodyOf(body_)->SetLinearVelocity(toB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? glm::degrees(body_->GetAngularVelocity()) : angularVelocity_;
+  return body_ ? glm::degrees(physics_->b2BodyOf(body_)->GetAngularVelocity()) : settings_.angularVelocity;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-  angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
+  settings_.angularVelocity = degreesPerSecond;
+  if (body_) physics_->b2BodyOf(body_)->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
-  gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  settings_.gravityScale = scale;
+  if (body_) physics_->b2BodyOf(body_)->SetGravityScale(scale);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
-  freezeRotation_ = freeze;
+  settings_.freezeRotation = freeze;
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody2D::setMass(float mass) {
-  mass_ = std::max(mass, 1e-4f);
+  settings_.mass = std::max(mass, 1e-4f);
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody2D::setDrag(float drag) {
-  drag_ = std::max(drag, 0.0f);
-  if (body_) body_->SetLinearDamping(drag_);
+  settings_.drag = std::max(drag, 0.0f);
+  if (body_) physics_->b2BodyOf(body_)->SetLinearDamping(settings_.drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
-  angularDrag_ = std::max(drag, 0.0f);
-  if (body_) body_->SetAngularDamping(angularDrag_);
+  settings_.angularDrag = std::max(drag, 0.0f);
+  if (body_) physics_->b2BodyOf(body_)->SetAngularDamping(settings_.angularDrag);
 }
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
-  if (!body_ || type_ != BodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(toB2(force), true);
-  else body_->ApplyLinearImpulseToCenter(toB2(force), true);
+  if (!body_ || settings_.type != BodyType2D::Dynamic) return;
+  if (mode == ForceMode2D::Force) physics_->b2BodyOf(body_)->ApplyForceToCenter(toB2(force), true);
+  else physics_->b2BodyOf(body_)->ApplyLinearImpulseToCenter(toB2(force), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -128,7 +128,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::onEnable() {
-  physics_ = Physics2dWorld::of(engine());
+  physics_ = Physics2DWorld::of(engine());
   if (physics_) physics_->addCollider(*this);
 }
 
@@ -141,29 +141,29 @@ void Collider2D::refresh() {
 }
 
 void Collider2D::setTrigger(bool trigger) {
-  if (trigger_ == trigger) return;
-  trigger_ = trigger;
+  if (settings_.trigger == trigger) return;
+  settings_.trigger = trigger;
   refresh();
 }
 
 void Collider2D::setOffset(glm::vec2 offset) {
-  offset_ = offset;
+  settings_.offset = offset;
   refresh();
 }
 
 void Collider2D::setFriction(float friction) {
-  friction_ = friction;
-  if (fixture_) fixture_->SetFriction(friction);
+  settings_.friction = friction;
+  if (fixture_) physics_->b2FixtureOf(fixture_)->SetFriction(friction);
 }
 
 void Collider2D::setBounciness(float bounciness) {
-  bounciness_ = bounciness;
-  if (fixture_) fixture_->SetRestitution(bounciness);
+  settings_.bounciness = bounciness;
+  if (fixture_) physics_->b2FixtureOf(fixture_)->SetRestitution(bounciness);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_; }
 
-bool Collider2D::overlapPoint(glm::vec2 point) const { return fixture_ && fixture_->TestPoint(toB2(point)); }
+bool Collider2D::overlapPoint(glm::vec2 point) const { return fixture_ && physics_->b2FixtureOf(fixture_)->TestPoint(toB2(point)); }
 
 void CircleCollider2D::setRadius(float radius) {
   radius_ = std::max(radius, 0.0f);
@@ -176,44 +176,44 @@ void BoxCollider2D::setSize(glm::vec2 size) {
 }
 
 // ---------------------------------------------------------------------------
-// Physics2d
+// Physics2D
 
-glm::vec2 Physics2d::gravity(const Engine& engine) {
-  Physics2dWorld* w = Physics2dWorld::of(engine);
+glm::vec2 Physics2D::gravity(const Engine& engine) {
+  Physics2DWorld* w = Physics2DWorld::of(engine);
   return w ? w->gravity() : glm::vec2(0.0f, -9.81f);
 }
 
-void Physics2d::setGravity(Engine& engine, glm::vec2 g) {
-  if (Physics2dWorld* w = Physics2dWorld::of(engine)) w->setGravity(g);
+void Physics2D::setGravity(Engine& engine, glm::vec2 g) {
+  if (Physics2DWorld* w = Physics2DWorld::of(engine)) w->setGravity(g);
 }
 
-GameObject Physics2d::overlapPoint(const Engine& engine, glm::vec2 point) {
-  Physics2dWorld* w = Physics2dWorld::of(engine);
+GameObject Physics2D::overlapPoint(const Engine& engine, glm::vec2 point) {
+  Physics2DWorld* w = Physics2DWorld::of(engine);
   return w ? w->overlapPoint(point) : GameObject();
 }
 
 // ---------------------------------------------------------------------------
-// Physics2dWorld
+// Physics2DWorld
 
-Physics2dWorld::Physics2dWorld(Engine& engine)
+Physics2DWorld::Physics2DWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {}
 
-Physics2dWorld::~Physics2dWorld() {
+Physics2DWorld::~Physics2DWorld() {
   // Components that outlive the world (none in a normal shutdown) forget it.
   for (BodyEntry& e : bodies_) {
-    e.body->body_ = nullptr;
+    e.body->body_ = 0;
     e.body->physics_ = nullptr;
   }
   for (ColliderEntry& e : colliders_) {
-    e.collider->fixture_ = nullptr;
-    e.collider->ownBody_ = nullptr;
+    e.collider->fixture_ = 0;
+    e.collider->ownBody_ = 0;
     e.collider->rigidbody_ = nullptr;
     e.collider->physics_ = nullptr;
   }
 }
 
-Physics2dWorld* Physics2dWorld::of(const Engine& engine) {
-  Physics2dWorld* w = engine.subsystem<Physics2dWorld>();
+Physics2DWorld* Physics2DWorld::of(const Engine& engine) {
+  Physics2DWorld* w = engine.subsystem<Physics2DWorld>();
   if (!w) {
     static bool reported = false;
     if (!reported) const_cast<Engine&>(engine).log().error("2D physics is not installed: its components stay inert");
@@ -222,77 +222,77 @@ Physics2dWorld* Physics2dWorld::of(const Engine& engine) {
   return w;
 }
 
-glm::vec2 Physics2dWorld::gravity() const { return fromB2(world_->GetGravity()); }
-void Physics2dWorld::setGravity(glm::vec2 g) { world_->SetGravity(toB2(g)); }
+glm::vec2 Physics2DWorld::gravity() const { return fromB2(world_->GetGravity()); }
+void Physics2DWorld::setGravity(glm::vec2 g) { world_->SetGravity(toB2(g)); }
 
-Physics2dWorld::BodyEntry* Physics2dWorld::entry(const Rigidbody2D& body) {
+Physics2DWorld::BodyEntry* Physics2DWorld::entry(const Rigidbody2D& body) {
   for (BodyEntry& e : bodies_)
     if (e.body == &body) return &e;
   return nullptr;
 }
 
-void Physics2dWorld::addBody(Rigidbody2D& rb) {
+void Physics2DWorld::addBody(Rigidbody2D& rb) {
   if (rb.body_) return;
   GameObject o = rb.gameObject();
   physics::Pose pose = physics::poseOf(o);
   b2BodyDef def;
-  def.type = toB2(rb.type_);
+  def.type = toB2(rb.settings_.type);
   def.position = b2Vec2(pose.position.x, pose.position.y);
   def.angle = angleOf(pose.rotation);
-  def.linearVelocity = toB2(rb.velocity_);
-  def.angularVelocity = glm::radians(rb.angularVelocity_);
-  def.gravityScale = rb.gravityScale_;
-  def.fixedRotation = rb.freezeRotation_;
-  def.linearDamping = rb.drag_;
-  def.angularDamping = rb.angularDrag_;
+  def.linearVelocity = toB2(rb.settings_.velocity);
+  def.angularVelocity = glm::radians(rb.settings_.angularVelocity);
+  def.gravityScale = rb.settings_.gravityScale;
+  def.fixedRotation = rb.settings_.freezeRotation;
+  def.linearDamping = rb.settings_.drag;
+  def.angularDamping = rb.settings_.angularDrag;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
-  rb.body_ = world_->CreateBody(&def);
+  rb.body_ = b2Bodies_.add(world_->CreateBody(&def));
   bodies_.push_back({&rb, pose});
   attachColliders(rb);
   applyMass(rb);
 }
 
-void Physics2dWorld::removeBody(Rigidbody2D& rb) {
+void Physics2DWorld::removeBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
   // Keep the motion for when the body comes back.
-  rb.velocity_ = fromB2(rb.body_->GetLinearVelocity());
-  rb.angularVelocity_ = glm::degrees(rb.body_->GetAngularVelocity());
+  rb.settings_.velocity = fromB2(b2BodyOf(rb.body_)->GetLinearVelocity());
+  rb.settings_.angularVelocity = glm::degrees(b2BodyOf(rb.body_)->GetAngularVelocity());
   std::vector<Collider2D*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
   // The body alone going away leaves its colliders, now static, with their pairs.
   const bool collidersStay = staying(rb.gameObject());
   for (Collider2D* c : attached) destroyFixture(*c, collidersStay);
-  world_->DestroyBody(rb.body_);
-  rb.body_ = nullptr;
+  world_->DestroyBody(b2Bodies_.take(rb.body_));
+  rb.body_ = 0;
   std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
   if (collidersStay)
     for (Collider2D* c : attached)
       if (c->isActiveAndEnabled()) createFixture(*c);
 }
 
-void Physics2dWorld::updateBody(Rigidbody2D& rb) {
+void Physics2DWorld::updateBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
-  rb.body_->SetType(toB2(rb.type_));
-  rb.body_->SetFixedRotation(rb.freezeRotation_);
+  b2BodyOf(rb.body_)->SetType(toB2(rb.settings_.type));
+  b2BodyOf(rb.body_)->SetFixedRotation(rb.settings_.freezeRotation);
   applyMass(rb);
-  rb.body_->SetAwake(true);
+  b2BodyOf(rb.body_)->SetAwake(true);
 }
 
-void Physics2dWorld::applyMass(Rigidbody2D& rb) {
-  if (!rb.body_ || rb.type_ != BodyType2D::Dynamic) return;
-  rb.body_->ResetMassData();
+void Physics2DWorld::applyMass(Rigidbody2D& rb) {
+  if (!rb.body_ || rb.settings_.type != BodyType2D::Dynamic) return;
+  b2BodyOf(rb.body_)->ResetMassData();
   b2MassData md;
-  rb.body_->GetMassData(&md);
+  b2BodyOf(rb.body_)->GetMassData(&md);
   // The shapes give the distribution; the component gives the mass.
-  float ratio = md.mass > 0.0f ? rb.mass_ / md.mass : 1.0f;
-  md.mass = rb.mass_;
+  float ratio = md.mass > 0.0f ? rb.settings_.mass / md.mass : 1.0f;
+  md.mass = rb.settings_.mass;
   md.I *= ratio;
-  if (rb.freezeRotation_) md.I = 0.0f;
-  rb.body_->SetMassData(&md);
+  if (rb.settings_.freezeRotation) md.I = 0.0f;
+  b2BodyOf(rb.body_)->SetMassData(&md);
 }
 
-void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
+void Physics2DWorld::attachColliders(Rigidbody2D& rb) {
   for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
     if (!c->fixture_ || c->gameObject().getComponentInParent<Rigidbody2D>() != &rb) continue;
     destroyFixture(*c, true);
@@ -300,41 +300,41 @@ void Physics2dWorld::attachColliders(Rigidbody2D& rb) {
   }
 }
 
-void Physics2dWorld::addCollider(Collider2D& c) {
+void Physics2DWorld::addCollider(Collider2D& c) {
   if (c.fixture_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   createFixture(c);
 }
 
-void Physics2dWorld::rebuildCollider(Collider2D& c) {
+void Physics2DWorld::rebuildCollider(Collider2D& c) {
   Rigidbody2D* rb = c.rigidbody_;
   destroyFixture(c, true);
   if (rb) applyMass(*rb);
   addCollider(c);
 }
 
-void Physics2dWorld::removeCollider(Collider2D& c) {
+void Physics2DWorld::removeCollider(Collider2D& c) {
   Rigidbody2D* rb = c.rigidbody_;
   destroyFixture(c);
   if (rb) applyMass(*rb);
 }
 
-void Physics2dWorld::createFixture(Collider2D& c) {
+void Physics2DWorld::createFixture(Collider2D& c) {
   GameObject o = c.gameObject();
   physics::Pose pose = physics::poseOf(o);
   Rigidbody2D* rb = o.getComponentInParent<Rigidbody2D>();
   if (rb && !rb->body_) rb = nullptr;
 
   // The shape in the frame of the body it joins.
-  glm::vec2 center = c.offset_ * glm::vec2(pose.scale);
+  glm::vec2 center = c.settings_.offset * glm::vec2(pose.scale);
   float angle = 0.0f;
   b2Body* body = nullptr;
   if (rb) {
-    body = rb->body_;
+    body = b2BodyOf(rb->body_);
     GameObject bo = rb->gameObject();
     if (!(bo == o)) {
       glm::quat inv = glm::inverse(bo.rotation());
-      glm::vec3 local = inv * (o.transformPoint(glm::vec3(c.offset_, 0.0f)) - bo.position());
+      glm::vec3 local = inv * (o.transformPoint(glm::vec3(c.settings_.offset, 0.0f)) - bo.position());
       center = glm::vec2(local);
       angle = angleOf(inv * pose.rotation);
     }
@@ -343,8 +343,8 @@ void Physics2dWorld::createFixture(Collider2D& c) {
     def.type = b2_staticBody;
     def.position = b2Vec2(pose.position.x, pose.position.y);
     def.angle = angleOf(pose.rotation);
-    c.ownBody_ = world_->CreateBody(&def);
-    body = c.ownBody_;
+    c.ownBody_ = b2Bodies_.add(world_->CreateBody(&def));
+    body = b2BodyOf(c.ownBody_);
   }
 
   glm::vec2 scale = glm::abs(glm::vec2(pose.scale));
@@ -363,35 +363,36 @@ void Physics2dWorld::createFixture(Collider2D& c) {
     return;
   }
   def.density = 1.0f;
-  def.friction = c.friction_;
-  def.restitution = c.bounciness_;
-  def.isSensor = c.trigger_;
+  def.friction = c.settings_.friction;
+  def.restitution = c.settings_.bounciness;
+  def.isSensor = c.settings_.trigger;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-  c.fixture_ = body->CreateFixture(&def);
+  c.fixture_ = b2Fixtures_.add(body->CreateFixture(&def));
   c.rigidbody_ = rb;
   c.builtScale_ = pose.scale;
   colliders_.push_back({&c, pose});
   if (rb) applyMass(*rb);
 }
 
-void Physics2dWorld::destroyFixture(Collider2D& c, bool keepPairs) {
+void Physics2DWorld::destroyFixture(Collider2D& c, bool keepPairs) {
   if (!c.fixture_) return;
   if (!keepPairs) contacts_.forget(c.id_);
-  if (c.ownBody_) world_->DestroyBody(c.ownBody_);
-  else c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-  c.fixture_ = nullptr;
-  c.ownBody_ = nullptr;
+  b2Fixture* fixture = b2Fixtures_.take(c.fixture_);
+  if (c.ownBody_) world_->DestroyBody(b2Bodies_.take(c.ownBody_));
+  else fixture->GetBody()->DestroyFixture(fixture);
+  c.fixture_ = 0;
+  c.ownBody_ = 0;
   c.rigidbody_ = nullptr;
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
 }
 
-void Physics2dWorld::syncToWorld() {
+void Physics2DWorld::syncToWorld() {
   // Transforms moved by the games move their bodies; a parent's move counts too.
   for (BodyEntry& e : bodies_) {
     physics::Pose pose = physics::poseOf(e.body->gameObject());
     if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
-    e.body->body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
-    e.body->body_->SetAwake(true);
+    b2BodyOf(e.body->body_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b2BodyOf(e.body->body_)->SetAwake(true);
     e.synced = pose;
   }
   std::vector<Collider2D*> rescaled;
@@ -400,17 +401,17 @@ void Physics2dWorld::syncToWorld() {
     physics::Pose pose = physics::poseOf(c.gameObject());
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
     if (!c.ownBody_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
-    c.ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b2BodyOf(c.ownBody_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
     // A resting body does not notice the ground moving away under it.
-    for (b2ContactEdge* edge = c.ownBody_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = b2BodyOf(c.ownBody_)->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     e.synced = pose;
   }
   for (Collider2D* c : rescaled) rebuildCollider(*c);
 }
 
-void Physics2dWorld::syncFromWorld() {
+void Physics2DWorld::syncFromWorld() {
   for (BodyEntry& e : bodies_) {
-    b2Body* b = e.body->body_;
+    b2Body* b = b2BodyOf(e.body->body_);
     // Kinematic bodies move by their velocity too.
     if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
     GameObject o = e.body->gameObject();
@@ -420,7 +421,7 @@ void Physics2dWorld::syncFromWorld() {
   }
 }
 
-void Physics2dWorld::gatherContacts() {
+void Physics2DWorld::gatherContacts() {
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching() || !contact->IsEnabled()) continue;
     b2Fixture* fa = contact->GetFixtureA();
@@ -456,7 +457,7 @@ void Physics2dWorld::gatherContacts() {
   }
 }
 
-void Physics2dWorld::physicsStep(Engine&, float stepSeconds) {
+void Physics2DWorld::physicsStep(Engine&, float stepSeconds) {
   if (bodies_.empty() && colliders_.empty()) return;
   syncToWorld();
   world_->Step(stepSeconds, kVelocityIterations, kPositionIterations);
@@ -465,7 +466,7 @@ void Physics2dWorld::physicsStep(Engine&, float stepSeconds) {
   contacts_.dispatch();
 }
 
-GameObject Physics2dWorld::overlapPoint(glm::vec2 point) const {
+GameObject Physics2DWorld::overlapPoint(glm::vec2 point) const {
   struct Query final : b2QueryCallback {
     b2Vec2 p;
     Collider2D* found = nullptr;

@@ -1,5 +1,15 @@
 // The 3D components and the Bullet world that moves them.
-#include "platform/physics3d.h"
+//
+// Sections:
+//   1. The library's terms    collision groups, conversions, drag, triangles
+//   2. Rigidbody
+//   3. Colliders              the base, sphere, box and mesh colliders
+//   4. Physics3D              gravity and the ray query
+//   5. Physics3DWorld bodies  bodies joining and leaving, mass and damping
+//   6. Physics3DWorld colliders  shapes, own objects and compounds
+//   7. Physics3DWorld step    syncing poses, stepping, contacts, the raycast
+
+#include "platform/physics/physics3d.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
@@ -7,14 +17,18 @@
 #include <cmath>
 
 #include "platform/physics/physics3d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
 namespace {
 
-// Collision groups: who may meet whom, as in the engines the games were made for
-// (static and kinematic colliders only meet moving bodies and triggers).
+// ---------------------------------------------------------------------------
+// 1. The library's terms
+
+// Collision groups: who may meet whom. Static and kinematic colliders only
+// meet moving bodies and triggers: nothing pushes them, so their pairs with
+// each other would cost checks and report nothing.
 enum Group : int {
   kDynamicGroup = 1,
   kStaticGroup = 2,
@@ -57,7 +71,7 @@ btScalar damping(float drag) {
 
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
@@ -85,21 +99,19 @@ struct MeshData {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Rigidbody
+// 2. Rigidbody
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), kinematic_(o.kinematic_), velocity_(o.velocity_), angularVelocity_(o.angularVelocity_),
-      mass_(o.mass_), drag_(o.drag_), angularDrag_(o.angularDrag_), useGravity_(o.useGravity_),
-      constraints_(o.constraints_), sleepingAllowed_(o.sleepingAllowed_) {}
+// A copy takes the settings, never this body's place in the world.
+Rigidbody::Rigidbody(const Rigidbody& o) : Component(o), settings_(o.settings_) {}
 
 Rigidbody::~Rigidbody() {
   if (physics_ && body_) physics_->removeBody(*this);
 }
 
 void Rigidbody::onEnable() {
-  physics_ = Physics3dWorld::of(engine());
+  physics_ = Physics3DWorld::of(engine());
   if (physics_) physics_->addBody(*this);
 }
 
@@ -108,90 +120,90 @@ void Rigidbody::onDisable() {
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
-  if (kinematic_ == kinematic) return;
-  kinematic_ = kinematic;
+  if (settings_.kinematic == kinematic) return;
+  settings_.kinematic = kinematic;
   if (body_) physics_->updateBody(*this);
 }
 
-glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVelocity()) : velocity_; }
+glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVelocity()) : settings_.velocity; }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
-  velocity_ = v;
-  if (body_ && !kinematic_) {
+  settings_.velocity = v;
+  if (body_ && !settings_.kinematic) {
     // Frozen axes stay frozen whoever sets the velocity.
     body_->setLinearVelocity(toBt(v) * body_->getLinearFactor());
     body_->activate(true);
   }
 }
 
-glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getAngularVelocity()) : angularVelocity_; }
+glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getAngularVelocity()) : settings_.angularVelocity; }
 
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
-  angularVelocity_ = w;
-  if (body_ && !kinematic_) {
+  settings_.angularVelocity = w;
+  if (body_ && !settings_.kinematic) {
     body_->setAngularVelocity(toBt(w) * body_->getAngularFactor());
     body_->activate(true);
   }
 }
 
 void Rigidbody::setMass(float mass) {
-  mass_ = std::max(mass, 1e-4f);
+  settings_.mass = std::max(mass, 1e-4f);
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody::setDrag(float drag) {
-  drag_ = std::max(drag, 0.0f);
-  if (body_) body_->setDamping(damping(drag_), damping(angularDrag_));
+  settings_.drag = std::max(drag, 0.0f);
+  if (body_) body_->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
 }
 
 void Rigidbody::setAngularDrag(float drag) {
-  angularDrag_ = std::max(drag, 0.0f);
-  if (body_) body_->setDamping(damping(drag_), damping(angularDrag_));
+  settings_.angularDrag = std::max(drag, 0.0f);
+  if (body_) body_->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
 }
 
 void Rigidbody::setUseGravity(bool use) {
-  if (useGravity_ == use) return;
-  useGravity_ = use;
+  if (settings_.useGravity == use) return;
+  settings_.useGravity = use;
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody::setConstraints(std::uint32_t constraints) {
-  constraints_ = constraints;
+  settings_.constraints = constraints;
   if (body_) physics_->updateBody(*this);
 }
 
 void Rigidbody::setSleepingAllowed(bool allowed) {
-  if (sleepingAllowed_ == allowed) return;
-  sleepingAllowed_ = allowed;
+  if (settings_.sleepingAllowed == allowed) return;
+  settings_.sleepingAllowed = allowed;
   if (body_) physics_->updateBody(*this);
 }
 
-void Rigidbody::addForce(glm::vec3 f, ForceMode mode) {
-  if (kinematic_) return;
+void Rigidbody::addForce(glm::vec3 f, ForceMode3D mode) {
+  if (settings_.kinematic) return;
   if (!body_) {
     // Not in a world yet: the instant kinds still count.
-    if (mode == ForceMode::Impulse) velocity_ += f / mass_;
-    if (mode == ForceMode::VelocityChange) velocity_ += f;
+    if (mode == ForceMode3D::Impulse) settings_.velocity += f / settings_.mass;
+    if (mode == ForceMode3D::VelocityChange) settings_.velocity += f;
     return;
   }
   switch (mode) {
-    case ForceMode::Force: body_->applyCentralForce(toBt(f)); break;
-    case ForceMode::Acceleration: body_->applyCentralForce(toBt(f * mass_)); break;
-    case ForceMode::Impulse: body_->applyCentralImpulse(toBt(f)); break;
-    case ForceMode::VelocityChange:
+    case ForceMode3D::Force: body_->applyCentralForce(toBt(f)); break;
+    case ForceMode3D::Acceleration: body_->applyCentralForce(toBt(f * settings_.mass)); break;
+    case ForceMode3D::Impulse: body_->applyCentralImpulse(toBt(f)); break;
+    case ForceMode3D::VelocityChange:
       body_->setLinearVelocity(body_->getLinearVelocity() + body_->getLinearFactor() * toBt(f));
       break;
   }
   body_->activate(true);
 }
 
-void Rigidbody::addTorque(glm::vec3 t, ForceMode mode) {
-  if (kinematic_ || !body_) return;
+void Rigidbody::addTorque(glm::vec3 t, ForceMode3D mode) {
+  if (settings_.kinematic || !body_) return;
   switch (mode) {
-    case ForceMode::Force: body_->applyTorque(toBt(t)); break;
-    case ForceMode::Acceleration: body_->applyTorque(toBt(t * mass_)); break;
-    case ForceMode::Impulse: body_->applyTorqueImpulse(toBt(t)); break;
-    case ForceMode::VelocityChange:
+    case ForceMode3D::Force: body_->applyTorque(toBt(t)); break;
+    case ForceMode3D::Acceleration: body_->applyTorque(toBt(t * settings_.mass)); break;
+    case ForceMode3D::Impulse: body_->applyTorqueImpulse(toBt(t)); break;
+    case ForceMode3D::VelocityChange:
       body_->setAngularVelocity(body_->getAngularVelocity() + body_->getAngularFactor() * toBt(t));
       break;
   }
@@ -199,12 +211,12 @@ void Rigidbody::addTorque(glm::vec3 t, ForceMode mode) {
 }
 
 // ---------------------------------------------------------------------------
-// Colliders
+// 3. Colliders
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& o)
-    : Component(o), trigger_(o.trigger_), center_(o.center_), friction_(o.friction_), bounciness_(o.bounciness_) {}
+// A copy takes the settings, never this collider's place in the world.
+Collider::Collider(const Collider& o) : Component(o), settings_(o.settings_) {}
 Collider::~Collider() { leaveWorld(); }
 
 void Collider::leaveWorld() {
@@ -212,7 +224,7 @@ void Collider::leaveWorld() {
 }
 
 void Collider::onEnable() {
-  physics_ = Physics3dWorld::of(engine());
+  physics_ = Physics3DWorld::of(engine());
   if (physics_) physics_->addCollider(*this);
 }
 
@@ -223,23 +235,23 @@ void Collider::refresh() {
 }
 
 void Collider::setTrigger(bool trigger) {
-  if (trigger_ == trigger) return;
-  trigger_ = trigger;
+  if (settings_.trigger == trigger) return;
+  settings_.trigger = trigger;
   refresh();
 }
 
 void Collider::setCenter(glm::vec3 center) {
-  center_ = center;
+  settings_.center = center;
   refresh();
 }
 
 void Collider::setFriction(float friction) {
-  friction_ = friction;
+  settings_.friction = friction;
   refresh();
 }
 
 void Collider::setBounciness(float bounciness) {
-  bounciness_ = bounciness;
+  settings_.bounciness = bounciness;
   refresh();
 }
 
@@ -249,7 +261,7 @@ Bounds Collider::bounds() const {
   if (!shape_) return {};
   physics::Pose pose = physics::poseOf(gameObject());
   btTransform t = toBt(pose);
-  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(center_ * pose.scale));
+  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(settings_.center * pose.scale));
   btVector3 lo, hi;
   shape_->getAabb(t, lo, hi);
   return {fromBt((lo + hi) * 0.5f), fromBt(hi - lo)};
@@ -268,31 +280,31 @@ void BoxCollider::setSize(glm::vec3 size) {
 MeshCollider::~MeshCollider() { leaveWorld(); }
 
 void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
-  mesh_ = std::move(mesh);
+  meshSettings_.mesh = std::move(mesh);
   meshData_.reset();
   refresh();
 }
 
 void MeshCollider::setConvex(bool convex) {
-  convex_ = convex;
+  meshSettings_.convex = convex;
   refresh();
 }
 
 // ---------------------------------------------------------------------------
-// Physics3d
+// 4. Physics3D
 
-glm::vec3 Physics3d::gravity(const Engine& engine) { return engine.gravity3d(); }
-void Physics3d::setGravity(Engine& engine, glm::vec3 g) { engine.setGravity3d(g); }
+glm::vec3 Physics3D::gravity(const Engine& engine) { return engine.gravity3d(); }
+void Physics3D::setGravity(Engine& engine, glm::vec3 g) { engine.setGravity3d(g); }
 
-bool Physics3d::raycast(const Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
-  Physics3dWorld* w = Physics3dWorld::of(engine);
+bool Physics3D::raycast(const Engine& engine, const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+  Physics3DWorld* w = Physics3DWorld::of(engine);
   return w && w->raycast(ray, hit, maxDistance, hitTriggers);
 }
 
 // ---------------------------------------------------------------------------
-// Physics3dWorld
+// 5. Physics3DWorld bodies
 
-Physics3dWorld::Physics3dWorld(Engine& engine)
+Physics3DWorld::Physics3DWorld(Engine& engine)
     : engine_(engine),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
@@ -306,7 +318,7 @@ Physics3dWorld::Physics3dWorld(Engine& engine)
   world_->setForceUpdateAllAabbs(false);
 }
 
-Physics3dWorld::~Physics3dWorld() {
+Physics3DWorld::~Physics3DWorld() {
   // Components that outlive the world (none in a normal shutdown) let it go.
   for (ColliderEntry& e : std::vector<ColliderEntry>(colliders_)) removeCollider(*e.collider);
   std::vector<Rigidbody*> all;
@@ -314,8 +326,8 @@ Physics3dWorld::~Physics3dWorld() {
   for (Rigidbody* rb : all) removeBody(*rb);
 }
 
-Physics3dWorld* Physics3dWorld::of(const Engine& engine) {
-  Physics3dWorld* w = engine.subsystem<Physics3dWorld>();
+Physics3DWorld* Physics3DWorld::of(const Engine& engine) {
+  Physics3DWorld* w = engine.subsystem<Physics3DWorld>();
   if (!w) {
     static bool reported = false;
     if (!reported) const_cast<Engine&>(engine).log().error("3D physics is not installed: its components stay inert");
@@ -324,15 +336,15 @@ Physics3dWorld* Physics3dWorld::of(const Engine& engine) {
   return w;
 }
 
-Physics3dWorld::BodyEntry* Physics3dWorld::entry(const Rigidbody& body) {
+Physics3DWorld::BodyEntry* Physics3DWorld::entry(const Rigidbody& body) {
   return body.body_ ? static_cast<BodyEntry*>(body.body_->getUserPointer()) : nullptr;
 }
 
-void Physics3dWorld::addBody(Rigidbody& rb) {
+void Physics3DWorld::addBody(Rigidbody& rb) {
   if (rb.body_) return;
   physics::Pose pose = physics::poseOf(rb.gameObject());
   rb.compound_ = std::make_unique<btCompoundShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, rb.compound_.get());
+  btRigidBody::btRigidBodyConstructionInfo info(rb.settings_.mass, nullptr, rb.compound_.get());
   info.m_startWorldTransform = toBt(pose);
   rb.body_ = std::make_unique<btRigidBody>(info);
   auto owned = std::make_unique<BodyEntry>(BodyEntry{&rb, pose, {}});
@@ -342,15 +354,15 @@ void Physics3dWorld::addBody(Rigidbody& rb) {
   bodies_.push_back(std::move(owned));
   applyGravity();  // the world's gravity is the one a new body takes
   applyMass(rb);   // adds it to the world
-  rb.body_->setLinearVelocity(toBt(rb.velocity_) * rb.body_->getLinearFactor());
-  rb.body_->setAngularVelocity(toBt(rb.angularVelocity_) * rb.body_->getAngularFactor());
+  rb.body_->setLinearVelocity(toBt(rb.settings_.velocity) * rb.body_->getLinearFactor());
+  rb.body_->setAngularVelocity(toBt(rb.settings_.angularVelocity) * rb.body_->getAngularFactor());
   attachColliders(rb);
 }
 
-void Physics3dWorld::removeBody(Rigidbody& rb) {
+void Physics3DWorld::removeBody(Rigidbody& rb) {
   if (!rb.body_) return;
-  rb.velocity_ = fromBt(rb.body_->getLinearVelocity());
-  rb.angularVelocity_ = fromBt(rb.body_->getAngularVelocity());
+  rb.settings_.velocity = fromBt(rb.body_->getLinearVelocity());
+  rb.settings_.angularVelocity = fromBt(rb.body_->getAngularVelocity());
   // Out of the world first, so no pair holds on to the shapes that go next.
   world_->removeRigidBody(rb.body_.get());
   if (BodyEntry* e = entry(rb)) e->solids.clear();
@@ -368,17 +380,17 @@ void Physics3dWorld::removeBody(Rigidbody& rb) {
       if (c->isActiveAndEnabled()) createCollider(*c);
 }
 
-void Physics3dWorld::updateBody(Rigidbody& rb) {
+void Physics3DWorld::updateBody(Rigidbody& rb) {
   if (rb.body_) applyMass(rb);
 }
 
-void Physics3dWorld::applyMass(Rigidbody& rb) {
+void Physics3DWorld::applyMass(Rigidbody& rb) {
   btRigidBody& b = *rb.body_;
   if (b.isInWorld()) world_->removeRigidBody(&b);
   auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
   int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = kDynamicGroup;
-  if (rb.kinematic_) {
+  if (rb.settings_.kinematic) {
     b.setMassProps(0.0f, btVector3(0, 0, 0));
     b.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     b.setLinearVelocity(btVector3(0, 0, 0));
@@ -389,12 +401,12 @@ void Physics3dWorld::applyMass(Rigidbody& rb) {
     btVector3 inertia(0, 0, 0);
     // One child: its exact inertia (a ball rolls as a ball); several: the
     // compound's box estimate.
-    if (compound.getNumChildShapes() == 1) compound.getChildShape(0)->calculateLocalInertia(rb.mass_, inertia);
-    else if (compound.getNumChildShapes() > 1) compound.calculateLocalInertia(rb.mass_, inertia);
-    else inertia = btVector3(1, 1, 1) * (0.1f * rb.mass_);
+    if (compound.getNumChildShapes() == 1) compound.getChildShape(0)->calculateLocalInertia(rb.settings_.mass, inertia);
+    else if (compound.getNumChildShapes() > 1) compound.calculateLocalInertia(rb.settings_.mass, inertia);
+    else inertia = btVector3(1, 1, 1) * (0.1f * rb.settings_.mass);
     b.setCollisionFlags(flags);
-    b.setMassProps(rb.mass_, inertia);
-    b.forceActivationState(rb.sleepingAllowed_ ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    b.setMassProps(rb.settings_.mass, inertia);
+    b.forceActivationState(rb.settings_.sleepingAllowed ? ACTIVE_TAG : DISABLE_DEACTIVATION);
     b.activate(true);
     // Fast small bodies would pass through thin parts in one step.
     if (compound.getNumChildShapes() > 0) {
@@ -407,17 +419,20 @@ void Physics3dWorld::applyMass(Rigidbody& rb) {
     }
   }
   b.updateInertiaTensor();
-  b.setDamping(damping(rb.drag_), damping(rb.angularDrag_));
-  std::uint32_t c = rb.constraints_;
+  b.setDamping(damping(rb.settings_.drag), damping(rb.settings_.angularDrag));
+  std::uint32_t c = rb.settings_.constraints;
   b.setLinearFactor(btVector3(c & kFreezePositionX ? 0 : 1, c & kFreezePositionY ? 0 : 1, c & kFreezePositionZ ? 0 : 1));
   b.setAngularFactor(btVector3(c & kFreezeRotationX ? 0 : 1, c & kFreezeRotationY ? 0 : 1, c & kFreezeRotationZ ? 0 : 1));
-  if (rb.useGravity_) b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+  if (rb.settings_.useGravity) b.setFlags(b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   world_->addRigidBody(&b, group, maskOf(group));
-  if (!rb.useGravity_) b.setGravity(btVector3(0, 0, 0));
+  if (!rb.settings_.useGravity) b.setGravity(btVector3(0, 0, 0));
 }
 
-void Physics3dWorld::attachColliders(Rigidbody& rb) {
+// ---------------------------------------------------------------------------
+// 6. Physics3DWorld colliders
+
+void Physics3DWorld::attachColliders(Rigidbody& rb) {
   for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>()) {
     if (!c->shape_ || c->gameObject().getComponentInParent<Rigidbody>() != &rb) continue;
     destroyCollider(*c, true);
@@ -425,20 +440,20 @@ void Physics3dWorld::attachColliders(Rigidbody& rb) {
   }
 }
 
-void Physics3dWorld::addCollider(Collider& c) {
+void Physics3DWorld::addCollider(Collider& c) {
   if (c.shape_) return;
   if (c.id_ == 0) c.id_ = nextColliderId_++;
   createCollider(c);
 }
 
-void Physics3dWorld::removeCollider(Collider& c) { destroyCollider(c); }
+void Physics3DWorld::removeCollider(Collider& c) { destroyCollider(c); }
 
-void Physics3dWorld::rebuildCollider(Collider& c) {
+void Physics3DWorld::rebuildCollider(Collider& c) {
   destroyCollider(c, true);
   addCollider(c);
 }
 
-void Physics3dWorld::createCollider(Collider& c) {
+void Physics3DWorld::createCollider(Collider& c) {
   GameObject o = c.gameObject();
   physics::Pose pose = physics::poseOf(o);
   Rigidbody* rb = o.getComponentInParent<Rigidbody>();
@@ -450,18 +465,18 @@ void Physics3dWorld::createCollider(Collider& c) {
   } else if (auto* b = dynamic_cast<BoxCollider*>(&c)) {
     c.shape_ = std::make_unique<btBoxShape>(toBt(glm::max(b->size() * scale * 0.5f, glm::vec3(1e-3f))));
   } else if (auto* m = dynamic_cast<MeshCollider*>(&c)) {
-    if (!m->mesh_) return;  // joins when it gets a mesh
-    if (m->mesh_->indices.size() < 3) {
+    if (!m->meshSettings_.mesh) return;  // joins when it gets a mesh
+    if (m->meshSettings_.mesh->indices.size() < 3) {
       engine_.log().warningf("mesh collider on \"{}\" has no triangles", o.name());
       return;
     }
-    if (rb || m->convex_) {
+    if (rb || m->meshSettings_.convex) {
       auto hull = std::make_unique<btConvexHullShape>();
-      for (glm::vec3 v : m->mesh_->vertices) hull->addPoint(toBt(v * pose.scale), false);
+      for (glm::vec3 v : m->meshSettings_.mesh->vertices) hull->addPoint(toBt(v * pose.scale), false);
       hull->recalcLocalAabb();
       c.shape_ = std::move(hull);
     } else {
-      auto data = std::make_shared<MeshData>(*m->mesh_);
+      auto data = std::make_shared<MeshData>(*m->meshSettings_.mesh);
       auto tri = std::make_unique<btBvhTriangleMeshShape>(&data->array, true);
       c.shape_ = std::move(tri);
       c.shape_->setLocalScaling(toBt(pose.scale));
@@ -474,7 +489,7 @@ void Physics3dWorld::createCollider(Collider& c) {
   c.rigidbody_ = rb;
   colliders_.push_back({&c, pose});
 
-  if (rb && !c.trigger_) {
+  if (rb && !c.settings_.trigger) {
     BodyEntry* e = entry(*rb);
     e->solids.push_back(&c);
     rebuildCompound(*e);
@@ -484,22 +499,22 @@ void Physics3dWorld::createCollider(Collider& c) {
   c.object_ = std::make_unique<btCollisionObject>();
   c.object_->setCollisionShape(c.shape_.get());
   btTransform t = toBt(pose);
-  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
+  t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.settings_.center * pose.scale));
   c.object_->setWorldTransform(t);
   c.object_->setUserPointer(&c);
   c.object_->setUserIndex(kColliderObject);
-  c.object_->setFriction(c.friction_);
-  c.object_->setRestitution(c.bounciness_);
+  c.object_->setFriction(c.settings_.friction);
+  c.object_->setRestitution(c.settings_.bounciness);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
-  if (c.trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (c.settings_.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object_->setCollisionFlags(flags);
   // Resting: Bullet then leaves its box alone until it moves (syncToWorld).
   c.object_->forceActivationState(ISLAND_SLEEPING);
-  int group = !c.trigger_ ? kStaticGroup : rb ? kBodyTriggerGroup : kStaticTriggerGroup;
+  int group = !c.settings_.trigger ? kStaticGroup : rb ? kBodyTriggerGroup : kStaticTriggerGroup;
   world_->addCollisionObject(c.object_.get(), group, maskOf(group));
 }
 
-void Physics3dWorld::destroyCollider(Collider& c, bool keepPairs) {
+void Physics3DWorld::destroyCollider(Collider& c, bool keepPairs) {
   if (!c.shape_) return;
   if (!keepPairs) contacts_.forget(c.id_);
   if (c.object_) {
@@ -519,7 +534,7 @@ void Physics3dWorld::destroyCollider(Collider& c, bool keepPairs) {
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
 }
 
-void Physics3dWorld::rebuildCompound(BodyEntry& e) {
+void Physics3DWorld::rebuildCompound(BodyEntry& e) {
   Rigidbody& rb = *e.body;
   auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
@@ -529,30 +544,33 @@ void Physics3dWorld::rebuildCompound(BodyEntry& e) {
   for (Collider* c : e.solids) {
     physics::Pose pose = physics::poseOf(c->gameObject());
     btTransform t = toBt(pose);
-    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c->center_ * pose.scale));
+    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c->settings_.center * pose.scale));
     compound.addChildShape(inverseBody * t, c->shape_.get());
   }
   if (!e.solids.empty()) {
-    rb.body_->setFriction(e.solids.front()->friction_);
-    rb.body_->setRestitution(e.solids.front()->bounciness_);
+    rb.body_->setFriction(e.solids.front()->settings_.friction);
+    rb.body_->setRestitution(e.solids.front()->settings_.bounciness);
   }
   applyMass(rb);
 }
 
-void Physics3dWorld::applyGravity() {
+// ---------------------------------------------------------------------------
+// 7. Physics3DWorld step
+
+void Physics3DWorld::applyGravity() {
   glm::vec3 g = engine_.gravity3d();
   if (g == gravity_) return;
   gravity_ = g;
   world_->setGravity(toBt(g));
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
-    if (!e.body->useGravity_ || e.body->kinematic_) continue;
+    if (!e.body->settings_.useGravity || e.body->settings_.kinematic) continue;
     e.body->body_->setGravity(toBt(g));
     e.body->body_->activate(true);
   }
 }
 
-void Physics3dWorld::syncToWorld() {
+void Physics3DWorld::syncToWorld() {
   applyGravity();
   // Transforms moved by the games move their bodies; a parent's move counts too.
   for (auto& owned : bodies_) {
@@ -563,7 +581,7 @@ void Physics3dWorld::syncToWorld() {
     b.setWorldTransform(toBt(pose));
     // A kinematic body keeps its old place as the start of this step's motion,
     // so that Bullet gives it the velocity of the move.
-    if (!e.body->kinematic_) {
+    if (!e.body->settings_.kinematic) {
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.activate(true);
       // Contact points kept from the old place would push it back there: the
@@ -580,7 +598,7 @@ void Physics3dWorld::syncToWorld() {
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
     if (!c.object_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
     btTransform t = toBt(pose);
-    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.center_ * pose.scale));
+    t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.settings_.center * pose.scale));
     c.object_->setWorldTransform(t);
     world_->updateSingleAabb(c.object_.get());
     wakeBodiesNear(*c.object_);
@@ -589,7 +607,7 @@ void Physics3dWorld::syncToWorld() {
   for (Collider* c : rescaled) rebuildCollider(*c);
 }
 
-void Physics3dWorld::wakeBodiesNear(const btCollisionObject& moved) {
+void Physics3DWorld::wakeBodiesNear(const btCollisionObject& moved) {
   // Bullet does not wake a resting body when a static collider moves under it
   // (a tilted board): wake the ones whose boxes meet the collider's.
   const btBroadphaseProxy* p = moved.getBroadphaseHandle();
@@ -597,23 +615,23 @@ void Physics3dWorld::wakeBodiesNear(const btCollisionObject& moved) {
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
     btRigidBody& b = *e.body->body_;
-    if (b.isActive() || e.body->kinematic_) continue;
+    if (b.isActive() || e.body->settings_.kinematic) continue;
     const btBroadphaseProxy* q = b.getBroadphaseHandle();
     if (q && TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) b.activate(true);
   }
 }
 
-void Physics3dWorld::syncFromWorld() {
+void Physics3DWorld::syncFromWorld() {
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
     btRigidBody& b = *e.body->body_;
-    if (e.body->kinematic_ || !b.isActive()) continue;
+    if (e.body->settings_.kinematic || !b.isActive()) continue;
     const btTransform& t = b.getWorldTransform();
     e.synced = physics::placeObject(e.body->gameObject(), fromBt(t.getOrigin()), fromBt(t.getRotation()));
   }
 }
 
-physics::Side Physics3dWorld::sideOf(const btCollisionObject* object, int childIndex) const {
+physics::Side Physics3DWorld::sideOf(const btCollisionObject* object, int childIndex) const {
   physics::Side s;
   Collider* c = nullptr;
   Rigidbody* rb = nullptr;
@@ -637,7 +655,7 @@ physics::Side Physics3dWorld::sideOf(const btCollisionObject* object, int childI
   return s;
 }
 
-void Physics3dWorld::gatherContacts() {
+void Physics3DWorld::gatherContacts() {
   int n = dispatcher_->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -661,7 +679,7 @@ void Physics3dWorld::gatherContacts() {
   }
 }
 
-void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
+void Physics3DWorld::physicsStep(Engine&, float stepSeconds) {
   applyGravity();
   if (bodies_.empty() && colliders_.empty()) return;
   syncToWorld();
@@ -672,7 +690,7 @@ void Physics3dWorld::physicsStep(Engine&, float stepSeconds) {
   contacts_.dispatch();
 }
 
-bool Physics3dWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) const {
+bool Physics3DWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) const {
   float length = std::isfinite(maxDistance) ? maxDistance : 1e5f;
   btVector3 from = toBt(ray.origin);
   btVector3 to = toBt(ray.origin + glm::normalize(ray.direction) * length);

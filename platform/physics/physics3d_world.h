@@ -9,18 +9,18 @@
 
 #include "platform/engine.h"
 #include "platform/physics/contacts.h"
+#include "platform/physics/physics3d.h"
 #include "platform/physics/pose.h"
-#include "platform/physics3d.h"
 
 namespace bg {
 
-class Physics3dWorld final : public Subsystem {
+class Physics3DWorld final : public Subsystem {
  public:
-  explicit Physics3dWorld(Engine& engine);
-  ~Physics3dWorld() override;
+  explicit Physics3DWorld(Engine& engine);
+  ~Physics3DWorld() override;
 
   // The world of an engine, or null (with one log line) when none is installed.
-  static Physics3dWorld* of(const Engine& engine);
+  static Physics3DWorld* of(const Engine& engine);
 
   void physicsStep(Engine& engine, float stepSeconds) override;
 

@@ -7,11 +7,15 @@
 namespace bg {
 namespace {
 
-ParsedOptions parse(std::vector<const char*> args, std::string* err = nullptr) {
+const std::vector<SceneEntry> kScenes = {
+    {"Mainmenu", "the hub"}, {"game3", "the hop game"}, {"Main", "the tower game"}};
+
+ParsedOptions parse(std::vector<const char*> args, std::string* err = nullptr, std::string* out = nullptr) {
   args.insert(args.begin(), "ballgames");
-  std::ostringstream out, errors;
-  ParsedOptions p = parseOptions(int(args.size()), args.data(), out, errors);
+  std::ostringstream printed, errors;
+  ParsedOptions p = parseOptions(int(args.size()), args.data(), kScenes, printed, errors);
   if (err) *err = errors.str();
+  if (out) *out = printed.str();
   return p;
 }
 
@@ -35,23 +39,51 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(w.options->height, 1920);
 }
 
-TEST(Options, HelpAndVersionExitZero) {
-  EXPECT_EQ(parse({"--help"}).exitCode, 0);
-  EXPECT_FALSE(parse({"--help"}).options);
+TEST(Options, HelpVersionAndTheSceneListExitZero) {
+  std::string out;
+  ParsedOptions help = parse({"--help"}, nullptr, &out);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_FALSE(help.options);
+  EXPECT_NE(out.find("Mainmenu (the hub), game3 (the hop game), Main (the tower game)"), std::string::npos) << out;
+  EXPECT_NE(out.find("--list-scenes"), std::string::npos);
   EXPECT_EQ(parse({"--version"}).exitCode, 0);
+
+  ParsedOptions list = parse({"--list-scenes"}, nullptr, &out);
+  EXPECT_EQ(list.exitCode, 0);
+  EXPECT_FALSE(list.options);
+  EXPECT_EQ(out, "Mainmenu  the hub\ngame3     the hop game\nMain      the tower game\n");
 }
 
 TEST(Options, BadInputExitsTwoWithAMessage) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"}, {"--seed", "minus"}, {"--frames", "-3"}, {"--size", "big"}, {"--size", "720x"},
-      {"--host-video", "2"}, {"--script"}, {"--headless", "--screenshot", "a.png"},
+  struct Case {
+    std::vector<const char*> args;
+    const char* message;  // a part of what is printed
   };
-  for (const auto& args : bad) {
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--seed", "minus"}, "--seed"},
+      {{"--frames", "-1"}, "--frames: takes a whole number, 0 or more, not \"-1\""},
+      {{"--frames", "1.5"}, "a whole number, 0 or more"},
+      {{"--frames", "99999999999999999999"}, "a whole number, 0 or more"},
+      {{"--size", "big"}, "WxH"},
+      {{"--size", "720x"}, "WxH"},
+      {{"--host-video", "2"}, "--host-video"},
+      {{"--script"}, "--script"},
+      {{"--headless", "--screenshot", "a.png"}, "needs a window"},
+      {{"--store", ""}, "--store: takes a file path (or :memory:), not an empty text"},
+      {{"--scene", "NoSuch"},
+       "has no scene \"NoSuch\"; the scenes are Mainmenu (the hub), game3 (the hop game), Main (the tower game)"},
+      {{"--scene", ""}, "has no scene \"\""},
+      {{"--scene", "mainmenu"}, "has no scene"},
+  };
+  for (const Case& c : cases) {
     std::string err;
-    ParsedOptions p = parse(args, &err);
-    EXPECT_FALSE(p.options) << args[0];
-    EXPECT_EQ(p.exitCode, 2) << args[0];
-    EXPECT_FALSE(err.empty()) << args[0];
+    ParsedOptions p = parse(c.args, &err);
+    EXPECT_FALSE(p.options) << c.args[0];
+    EXPECT_EQ(p.exitCode, 2) << c.args[0];
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    // A message, never a dump of the option's number range.
+    EXPECT_LT(err.size(), 300u) << err;
   }
 }
 

@@ -2,7 +2,7 @@
 // side the ball came from, acorns, the lines that end the game, and the keys
 // and taps that hop.
 #include "hop_fixture.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 namespace hop_test {
 namespace {

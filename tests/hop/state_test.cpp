@@ -1,7 +1,6 @@
 // The visit's state: the first visit's saved keys, the camera's lead over the
 // ball (the start order of GameManager and the player), the hand-over of
 // GameManager.instance to the next visit, the game over and EditorMode.
-#include "hop_fixture.h"
 #include "hop/audio_manager.h"
 #include "hop/characters_ctrl.h"
 #include "hop/color_ctrl.h"
@@ -9,7 +8,8 @@
 #include "hop/hop_bot.h"
 #include "hop/move_camera.h"
 #include "hop/parallax.h"
-#include "platform/physics2d.h"
+#include "hop_fixture.h"
+#include "platform/physics/physics2d.h"
 
 namespace hop_test {
 namespace {

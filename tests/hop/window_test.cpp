@@ -11,8 +11,8 @@
 #include "app/backends.h"
 #include "content/content.h"
 #include "content/hop/hop_look.h"
+#include "platform/desktop/window.h"
 #include "platform/engine.h"
-#include "platform/window.h"
 #include "tests/support/picture.h"
 
 namespace hop_test {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -105,6 +108,32 @@ TEST_F(PrefsExtendTest, FloatsUseOneFixedGeneralForm) {
     EXPECT_TRUE(PrefsExtend::SetFloatArray(store, "k", *back));
     EXPECT_EQ(store.getString("k"), c.text);
   }
+}
+
+TEST_F(PrefsExtendTest, NonFiniteFloatsAreRefusedAndTheKeyKeepsItsValue) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> bad[] = {{kInf}, {1.0f, -kInf}, {kNan, 2.0f}, {1.0f, 2.0f, kNan}};
+  for (const auto& values : bad) {
+    store.setString("k", "0.5|1");
+    EXPECT_FALSE(PrefsExtend::SetFloatArray(store, "k", values));
+    EXPECT_EQ(store.getString("k"), "0.5|1");
+  }
+  const glm::vec3 badVectors[] = {{kInf, 0, 0}, {0, kNan, 0}, {0, 0, -kInf}};
+  for (glm::vec3 v : badVectors) {
+    EXPECT_FALSE(PrefsExtend::SetVector3(store, "v", v));
+    EXPECT_FALSE(store.hasKey("v"));
+  }
+  // The extreme finite floats still go through and read back as finite floats.
+  const std::vector<float> extremes = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min()};
+  EXPECT_TRUE(PrefsExtend::SetFloatArray(store, "k", extremes));
+  auto back = PrefsExtend::GetFloatArray(store, "k");
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->size(), 3u);
+  for (float f : *back) EXPECT_TRUE(std::isfinite(f)) << f;
+  EXPECT_GT((*back)[0], 3.4e38f);
+  EXPECT_LT((*back)[1], -3.4e38f);
 }
 
 TEST_F(PrefsExtendTest, BoolsAreTheWordsTrueAndFalse) {

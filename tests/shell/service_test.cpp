@@ -99,11 +99,13 @@ TEST_F(BridgeTest, CoinRewardsSaturateAtTheLargestInt) {
 
 TEST_F(BridgeTest, AGameRewardReplacesTheHubsAndTheOrderIsReset) {
   ASSERT_TRUE(engine.loadScene("Mainmenu"));
-  // A game that is not built (the maze registers 5 when it lands): its reward
-  // is skipped with a line, and the order still resets.
-  bridge().CallVideo(5);
+  // A game whose reward is not registered (as while it is not built; every
+  // game with a video reward is built now, so the hop game's is taken away):
+  // its reward is skipped with a line, and the order still resets.
+  gameHooks(engine).setVideoReward(11, {});
+  bridge().CallVideo(11);
   bridge().GetVideoCallback("true");
-  EXPECT_TRUE(logged("video reward 5"));
+  EXPECT_TRUE(logged("video reward 11"));
   EXPECT_EQ(Service::order_num1, Service::kNoOrder);
   EXPECT_FALSE(engine.store().hasKey("Coin"));
   int credited = 0;

@@ -1,0 +1,416 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "platform/desktop/body_smoothing.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
+#include "platform/world.h"
+
+namespace bg {
+
+namespace {
+
+// The normal matrix comes from the CPU: once per mesh, not once per vertex.
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+out vec3 vNormal; out vec3 vWorld;
+void main() {
+  gl_Position = uMvp * vec4(aPos, 1.0);
+  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
+  vNormal = uNormal * aNormal;
+}
+)";
+
+// Soft wrapped diffuse, a touch of specular and a rim: bright, clean shading.
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal; in vec3 vWorld;
+uniform vec4 uColor; uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
+uniform float uGloss;
+out vec4 oColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 l = -normalize(uLightDir);
+  vec3 v = normalize(uEye - vWorld);
+  float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));
+  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.15;
+  vec3 c = uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
+  oColor = vec4(c, uColor.w);
+}
+)";
+
+// Unlit materials: their colour, flat (a program of its own, as a software
+// rasteriser would run the lighting for every pixel behind a branch too).
+const char* kUnlitFragment = R"(#version 330 core
+in vec3 vNormal; in vec3 vWorld;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() { oColor = uColor; }
+)";
+
+void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
+  const glm::vec2 p[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+  for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(p[i], 0.0f, 1.0f));
+}
+
+struct Transparent {
+  int order;
+  float distance;
+  int kind;  // 0 sprite, 1 mesh, 2 particles, 3 trail
+  Component* component;
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log) {
+  for (auto [program, fragment] : {std::pair{&lit_, kLitFragment}, std::pair{&unlit_, kUnlitFragment}}) {
+    MeshProgram& p = *program;
+    p.id = buildProgram(kMeshVertex, fragment, log);
+    p.uMvp = glGetUniformLocation(p.id, "uMvp");
+    p.uModel = glGetUniformLocation(p.id, "uModel");
+    p.uNormal = glGetUniformLocation(p.id, "uNormal");
+    p.uColor = glGetUniformLocation(p.id, "uColor");
+    p.uLightDir = glGetUniformLocation(p.id, "uLightDir");
+    p.uLightColor = glGetUniformLocation(p.id, "uLightColor");
+    p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
+    p.uEye = glGetUniformLocation(p.id, "uEye");
+    p.uGloss = glGetUniformLocation(p.id, "uGloss");
+  }
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  batch_.setAtlas(atlasTexture_);
+  batch_.beforeDraw = [this] { uploadAtlas(); };
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [key, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  glDeleteTextures(1, &atlasTexture_);
+  glDeleteProgram(lit_.id);
+  glDeleteProgram(unlit_.id);
+}
+
+void GlRenderer::uploadAtlas() {
+  if (!font_.ok() || font_.atlasVersion() == atlasVersion_) return;
+  atlasVersion_ = font_.atlasVersion();
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                  font_.atlas().data());
+}
+
+const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
+  GpuMesh& g = meshes_[mesh.get()];
+  if (g.vao && g.source.lock() == mesh) return g;
+  // New, or a mesh that reuses a freed one's address.
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+  }
+  g.source = mesh;
+  std::vector<float> data;
+  data.reserve(mesh->positions.size() * 6);
+  for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+    glm::vec3 p = mesh->positions[i], n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glBindVertexArray(0);
+  g.count = int(mesh->indices.size());
+  return g;
+}
+
+void GlRenderer::begin(DrawTarget target) {
+  glViewport(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  // Clears stay inside the target too.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+}
+
+bool GlRenderer::hasMeshes(Engine& engine) {
+  for (MeshRenderer* r : engine.world().findComponents<MeshRenderer>())
+    if (r->mesh) return true;
+  return false;
+}
+
+void GlRenderer::releaseUnusedMeshes() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      glDeleteVertexArrays(1, &it->second.vao);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing) {
+  stats_ = {};
+  begin(target);
+  World& world = engine.world();
+  glm::ivec2 size = target.size;
+  auto placement = [smoothing](GameObject o) { return smoothing ? smoothing->placement(o) : o.localToWorld(); };
+  std::vector<Camera*> cameras = world.findComponents<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) {
+    glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  glm::vec3 lightDir = glm::normalize(glm::vec3(0.35f, -0.85f, 0.4f));
+  glm::vec3 lightColor(1.0f), ambient(0.45f, 0.47f, 0.52f);
+  if (auto* light = world.findComponent<DirectionalLight>()) {
+    lightDir = light->gameObject().forward();
+    lightColor = glm::vec3(light->color) * light->intensity;
+    ambient = glm::vec3(light->ambient);
+  }
+  float aspect = float(size.x) / float(std::max(size.y, 1));
+  for (Camera* cam : cameras) {
+    glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
+    glm::mat4 camWorld = glm::inverse(view);
+    glm::vec3 eye(camWorld[3]);
+    glm::vec3 camForward = glm::normalize(glm::vec3(camWorld[2]));
+    glm::vec3 camRight = glm::normalize(glm::vec3(camWorld[0])), camUp = glm::normalize(glm::vec3(camWorld[1]));
+    if (cam->clearColor) {
+      glm::vec4 bg = cam->backgroundColor;
+      glClearColor(bg.x, bg.y, bg.z, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    auto drawMesh = [&](MeshRenderer& r) {
+      const GpuMesh& g = gpuMesh(r.mesh);
+      glm::mat4 model = placement(r.gameObject());
+      glm::mat4 mvp = viewProj * model;
+      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      const MeshProgram& p = r.material && !r.material->lit ? unlit_ : lit_;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
+      glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
+      glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
+      glUniform4fv(p.uColor, 1, glm::value_ptr(c));
+      glUniform3fv(p.uLightDir, 1, glm::value_ptr(lightDir));
+      glUniform3fv(p.uLightColor, 1, glm::value_ptr(lightColor));
+      glUniform3fv(p.uAmbient, 1, glm::value_ptr(ambient));
+      glUniform3fv(p.uEye, 1, glm::value_ptr(eye));
+      glUniform1f(p.uGloss, r.material ? r.material->glossiness : 0.3f);
+      glBindVertexArray(g.vao);
+      glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(0);
+      ++stats_.meshes;
+    };
+
+    // Opaque meshes first, writing depth, nearest first: what lies behind
+    // them fails the depth test before it is shaded.
+    std::vector<Transparent> later;
+    std::vector<std::pair<float, MeshRenderer*>> opaque;
+    auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
+    glDepthMask(GL_TRUE);
+    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+      if (!r->mesh) continue;
+      if (r->material && r->material->color().w < 0.999f) later.push_back({r->sortingOrder, depthOf(r->gameObject()), 1, r});
+      else opaque.emplace_back(depthOf(r->gameObject()), r);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, r] : opaque) drawMesh(*r);
+    for (SpriteRenderer* s : world.findComponents<SpriteRenderer>())
+      later.push_back({s->sortingOrder, depthOf(s->gameObject()), 0, s});
+    for (ParticleSystem* p : world.findComponents<ParticleSystem>())
+      if (!p->particles().empty()) later.push_back({p->sortingOrder, depthOf(p->gameObject()), 2, p});
+    for (TrailRenderer* t : world.findComponents<TrailRenderer>())
+      if (t->points().size() >= 2) later.push_back({t->sortingOrder, depthOf(t->gameObject()), 3, t});
+    std::stable_sort(later.begin(), later.end(), [](const Transparent& a, const Transparent& b) {
+      if (a.order != b.order) return a.order < b.order;
+      return a.distance > b.distance;
+    });
+
+    // Then everything that blends, back to front, testing depth without writing it.
+    glDepthMask(GL_FALSE);
+    batch_.setProjection(viewProj);
+    for (const Transparent& t : later) {
+      if (t.kind == 1) {
+        batch_.flush();
+        drawMesh(*static_cast<MeshRenderer*>(t.component));
+      } else if (t.kind == 0) {
+        auto& s = *static_cast<SpriteRenderer*>(t.component);
+        glm::vec2 h = s.sprite.size * 0.5f;
+        glm::vec2 fx{s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
+        glm::mat4 m = placement(s.gameObject());
+        glm::vec3 c[4];
+        const glm::vec2 p[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        for (int i = 0; i < 4; ++i) c[i] = glm::vec3(m * glm::vec4(p[i] * fx, 0.0f, 1.0f));
+        batch_.quad(c, s.sprite.size, s.sprite, s.color * tintOf(s.material));
+        ++stats_.sprites;
+      } else if (t.kind == 2) {
+        auto& ps = *static_cast<ParticleSystem*>(t.component);
+        Color tint = tintOf(ps.material);
+        for (const Particle& p : ps.particles()) {
+          float r = ps.sizeOf(p) * 0.5f;
+          glm::vec3 rr = camRight * r, uu = camUp * r;
+          const glm::vec3 c[4] = {p.position - rr - uu, p.position + rr - uu, p.position + rr + uu, p.position - rr + uu};
+          batch_.soft(c, ps.colorOf(p) * tint);
+          ++stats_.particles;
+        }
+      } else {
+        auto& tr = *static_cast<TrailRenderer*>(t.component);
+        const auto& pts = tr.points();
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+          auto widthAt = [&](const TrailRenderer::Point& q, glm::vec3 dir, float& share) {
+            share = std::clamp((tr.now() - q.born) / std::max(tr.time, 1e-3f), 0.0f, 1.0f);
+            glm::vec3 side = glm::cross(dir, eye - q.position);
+            float len = glm::length(side);
+            side = len > 1e-6f ? side / len : camRight;
+            return side * (glm::mix(tr.startWidth, tr.endWidth, share) * 0.5f);
+          };
+          glm::vec3 dir = pts[i + 1].position - pts[i].position;
+          float s0, s1;
+          glm::vec3 w0 = widthAt(pts[i], dir, s0), w1 = widthAt(pts[i + 1], dir, s1);
+          // The newest point has share 0: start colour at the object.
+          Color tint = tintOf(tr.material);
+          glm::vec4 c0 = glm::mix(tr.startColor, tr.endColor, s0) * tint, c1 = glm::mix(tr.startColor, tr.endColor, s1) * tint;
+          const glm::vec3 q[4] = {pts[i].position - w0, pts[i].position + w0, pts[i + 1].position + w1,
+                                  pts[i + 1].position - w1};
+          const glm::vec4 cols[4] = {c0, c0, c1, c1};
+          batch_.strip(q, cols);
+        }
+      }
+    }
+    batch_.flush();
+    glDepthMask(GL_TRUE);
+  }
+}
+
+void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
+                          const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
+  auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
+  auto put = [&](glm::vec2 offset, glm::vec4 c) {
+    for (const GlyphQuad& q : quads) {
+      UiRect r{origin + q.min + offset, origin + q.max + offset};
+      glm::vec3 cs[4];
+      corners(toScreen, r, cs);
+      batch_.glyph(cs, q.uvMin, q.uvMax, c);
+    }
+  };
+  if (shadow) put({2.0f, -3.0f}, {0.0f, 0.0f, 0.0f, color.w * 0.35f});
+  put({0.0f, 0.0f}, color);
+}
+
+bool GlRenderer::clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+  // Opaque, upright and at least a pixel each way: a clear paints it at once,
+  // where the shader would shade and blend every pixel.
+  if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
+  lo = glm::max(lo, glm::vec2(0.0f));
+  hi = glm::min(hi, glm::vec2(target.size));
+  if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
+  batch_.flush();
+  glScissor(target.origin.x + int(lo.x), target.origin.y + int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
+  glClearColor(color.x, color.y, color.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  return true;
+}
+
+void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
+  begin(target);
+  glDisable(GL_DEPTH_TEST);
+  glm::vec2 screen(target.size);
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
+    if (e.alpha <= 0.0f) return;
+    if (auto* img = e.object.getComponent<Image>(); img && img->isActiveAndEnabled()) {
+      UiRect r = e.rect;
+      if (img->preserveAspect && img->sprite.size.x > 0 && img->sprite.size.y > 0) {
+        float want = img->sprite.size.x / img->sprite.size.y;
+        glm::vec2 s = r.size();
+        glm::vec2 fit = s.x / s.y > want ? glm::vec2(s.y * want, s.y) : glm::vec2(s.x, s.x / want);
+        r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
+      }
+      glm::vec4 c = img->color;
+      c.w *= e.alpha;
+      if (auto* b = e.object.getComponent<Button>()) {
+        if (b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
+        else if (!b->interactable || !e.interactable) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
+      }
+      glm::vec3 cs[4];
+      corners(e.toScreen, r, cs);
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && clearRect(cs, c, target)))
+        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
+      ++stats_.uiElements;
+    }
+    if (auto* t = e.object.getComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) {
+      glm::vec4 c = t->color;
+      c.w *= e.alpha;
+      drawText(t->text, t->fontSize, e.rect.size(), int(t->alignment), e.toScreen, e.rect.min, c, t->shadow);
+      ++stats_.uiElements;
+    }
+  });
+  batch_.flush();
+}
+
+void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
+  if (overlay.empty()) return;
+  begin(target);
+  glDisable(GL_DEPTH_TEST);
+  glm::vec2 screen(target.size), ref(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  float scale = canvasScale(screen, ref);
+  glm::vec2 offset = (screen / scale - ref) * 0.5f;
+  glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *
+                       glm::translate(glm::mat4(1.0f), glm::vec3(offset, 0.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  for (const OverlayItem& item : overlay) {
+    if (item.color.w > 0.0f) {
+      Sprite s;
+      s.shape = item.shape;
+      s.radius = item.radius;
+      glm::vec3 cs[4];
+      corners(toScreen, item.rect, cs);
+      batch_.quad(cs, item.rect.size(), s, item.color);
+    }
+    if (!item.text.empty())
+      drawText(item.text, item.fontSize, item.rect.size(), int(TextAnchor::MiddleCenter), toScreen, item.rect.min,
+               item.textColor, false);
+  }
+  batch_.flush();
+}
+
+}  // namespace bg

@@ -1,0 +1,148 @@
+// The desktop host's cards and answers, headless.
+#include <gtest/gtest.h>
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/engine.h"
+#include "platform/world.h"
+
+namespace bg {
+namespace {
+
+// Stands in for the bridge on "Main Camera": records the host's answers.
+class Bridge : public Component {
+  BG_COMPONENT_OPS(Bridge)
+ public:
+  std::vector<std::string> answers;
+  void video(std::string t) { answers.push_back("video " + t); }
+  void rating(std::string t) { answers.push_back("rating " + t); }
+  void videoSwitch(std::string t) { answers.push_back("video switch " + t); }
+  void ratingSwitch(std::string t) { answers.push_back("rating switch " + t); }
+  void exitKey(std::string) { answers.push_back("exit"); }
+};
+
+const OperationTable& Bridge::ops() {
+  static const OperationTable table{op<&Bridge::video>("GetVideoCallback"), op<&Bridge::rating>("GetCmCallback"),
+                                    op<&Bridge::videoSwitch>("GetValueOfVideoCallback"),
+                                    op<&Bridge::ratingSwitch>("GetValueOfCommentCallback"),
+                                    op<&Bridge::exitKey>("GameExit")};
+  return table;
+}
+
+class Host : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DesktopHostOptions o;
+    o.ratingSwitch = 0;
+    auto owned = std::make_unique<DesktopHost>(o, engine_.log(), [this] { quit_ = true; });
+    host_ = owned.get();
+    engine_.host().setHost(std::move(owned));
+    bridge_ = &engine_.world().create("Main Camera").addComponent<Bridge>();
+  }
+  // Runs frames for some seconds of the fixed 1/60 s clock.
+  void run(double seconds) {
+    for (int i = 0; i < int(seconds * 60 + 0.5); ++i) engine_.frame();
+  }
+  // Taps the open card's button that does an action, where it is drawn.
+  void tapAction(int action) {
+    for (const OverlayItem& item : host_->overlay())
+      if (item.action == action) {
+        host_->tap(item.rect.center(), engine_.host());
+        return;
+      }
+    ADD_FAILURE() << "no button for action " << action;
+  }
+  std::vector<std::string>& answers() { return bridge_->answers; }
+
+  Engine engine_;
+  DesktopHost* host_ = nullptr;
+  Bridge* bridge_ = nullptr;
+  bool quit_ = false;
+};
+
+TEST_F(Host, SwitchQueriesAnswerTheConfiguredValues) {
+  engine_.host().call("get_Show_Video_Button");
+  engine_.host().call("get_Show_Cm_Button");
+  EXPECT_TRUE(answers().empty()) << "answers wait for the next frame";
+  run(1.0 / 60);
+  EXPECT_EQ(answers(), (std::vector<std::string>{"video switch 1", "rating switch 0"}));
+}
+
+TEST_F(Host, VideoWatchedToItsEndAnswersTrue) {
+  engine_.host().call("show_Inter_Video_Ad", 5);
+  EXPECT_EQ(host_->card(), DesktopHost::Card::Video);
+  run(4.0);
+  EXPECT_TRUE(answers().empty());
+  run(1.5);
+  EXPECT_EQ(answers(), std::vector<std::string>{"video true"});
+  EXPECT_FALSE(host_->modal());
+}
+
+TEST_F(Host, VideoClosedEarlyAnswersFalse) {
+  engine_.host().call("show_Inter_Video_Ad", 1);
+  run(1.0);
+  tapAction(DesktopHost::kClose);
+  run(6.0);
+  EXPECT_EQ(answers(), std::vector<std::string>{"video false"});
+}
+
+TEST_F(Host, RatingAnswersByTheButtonTapped) {
+  engine_.host().call("show_Cm_Dialog", 1);
+  // A tap beside the buttons does nothing, but the card keeps it from the game.
+  EXPECT_TRUE(host_->tap({360, 1200}, engine_.host()));
+  tapAction(DesktopHost::kRate);
+  engine_.host().call("show_Cm_Dialog", 2);
+  tapAction(DesktopHost::kLater);
+  run(1.0 / 60);
+  EXPECT_EQ(answers(), (std::vector<std::string>{"rating true", "rating false"}));
+  EXPECT_FALSE(host_->tap({360, 640}, engine_.host())) << "no card: the game gets the tap";
+}
+
+TEST_F(Host, InterstitialClosesOnlyAfterItsDelay) {
+  engine_.host().call("show_Inter_Ad");
+  host_->act(DesktopHost::kClose, engine_.host());
+  EXPECT_EQ(host_->card(), DesktopHost::Card::Interstitial);
+  run(2.0);
+  tapAction(DesktopHost::kClose);
+  EXPECT_FALSE(host_->modal());
+  run(1.0 / 60);
+  EXPECT_TRUE(answers().empty());
+}
+
+TEST_F(Host, ExitConfirmationQuitsOnlyOnYes) {
+  engine_.host().call("gameExit");
+  tapAction(DesktopHost::kNo);
+  EXPECT_FALSE(quit_);
+  engine_.host().call("gameExit");
+  tapAction(DesktopHost::kYes);
+  EXPECT_TRUE(quit_);
+}
+
+TEST_F(Host, CardsQueueAndTheBackKeyClosesTheOpenOne) {
+  engine_.host().call("ZQ_MoreGame");
+  engine_.host().call("show_Cm_Dialog", 1);
+  EXPECT_EQ(host_->card(), DesktopHost::Card::MoreGames);
+  int names = 0;
+  for (const OverlayItem& item : host_->overlay())
+    for (const std::string& game : collectionGameNames()) names += item.text == game;
+  EXPECT_EQ(names, 5);
+  EXPECT_TRUE(host_->back(engine_.host()));
+  EXPECT_EQ(host_->card(), DesktopHost::Card::Rating);
+  EXPECT_TRUE(host_->back(engine_.host()));  // the rating's back is "later"
+  EXPECT_FALSE(host_->back(engine_.host()));
+  run(1.0 / 60);
+  EXPECT_EQ(answers(), std::vector<std::string>{"rating false"});
+}
+
+TEST_F(Host, ToastShowsItsTextForAWhile) {
+  engine_.host().call("showToast", std::string("再按一次退出"));
+  EXPECT_FALSE(host_->modal());
+  bool drawn = false;
+  for (const OverlayItem& item : host_->overlay()) drawn = drawn || item.text == "再按一次退出";
+  EXPECT_TRUE(drawn);
+  run(3.0);
+  EXPECT_TRUE(host_->toast().empty());
+  EXPECT_TRUE(host_->overlay().empty());
+}
+
+}  // namespace
+}  // namespace bg

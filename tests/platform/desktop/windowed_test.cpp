@@ -1,0 +1,336 @@
+// The desktop window under an X server: pictures, text, resizing, focus.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/backends.h"
+#include "platform/desktop/desktop_config.h"
+#include "platform/desktop/window.h"
+#include "platform/engine.h"
+#include "tests/platform/desktop/chart_scene.h"
+#include "tests/support/picture.h"
+
+namespace bg {
+namespace {
+
+using testing::Picture;
+Picture load(const std::string& path) { return testing::loadPicture(path); }
+
+WindowOptions shot(int width, int height, std::string png, int frames) {
+  WindowOptions o;
+  o.width = width;
+  o.height = height;
+  o.screenshot = std::move(png);
+  o.frames = frames;
+  return o;
+}
+
+class Windowed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    dir_ = std::filesystem::temp_directory_path() / ("bg_render_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    // The window remembers its placement: in a directory of this run, never the user's.
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    testing::addChartScene(engine_);
+    installBackends(engine_, BackendOptions{false});
+    ASSERT_TRUE(engine_.loadScene(testing::kChartScene));
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!std::getenv("BG_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
+  }
+  std::string file(const char* name) const { return (dir_ / name).string(); }
+
+  Engine engine_;
+  std::filesystem::path dir_;
+};
+
+void expectColor(const Picture& p, int x, int y, glm::vec3 want, const char* what) {
+  glm::vec3 got = p.at(x, y);
+  EXPECT_NEAR(got.x, want.x, 0.06f) << what;
+  EXPECT_NEAR(got.y, want.y, 0.06f) << what;
+  EXPECT_NEAR(got.z, want.z, 0.06f) << what;
+}
+
+TEST_F(Windowed, ScreenshotShowsTheSceneAtItsPlaces) {
+  std::string png = file("chart.png");
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 3)), 0);
+  Picture p = load(png);
+  ASSERT_EQ(p.width, 720);
+  ASSERT_EQ(p.height, 1280);
+  expectColor(p, 360, 640, {1, 0, 0}, "red square in the middle");
+  expectColor(p, 40, 1024, {0, 1, 0}, "green box up left");
+  expectColor(p, 680, 1024, {0.2f, 0.4f, 0.8f}, "background inside the ring");
+  expectColor(p, 680 - 110, 1024, {1, 1, 0}, "yellow ring");
+  expectColor(p, 10, 10, {0.2f, 0.4f, 0.8f}, "background in a corner");
+  expectColor(p, 175, 50, {1, 1, 1}, "white panel");
+  // The sphere is lit: brighter towards the light than away from it.
+  glm::vec3 ball = p.at(360, 640 - 320);
+  EXPECT_GT(ball.x, 0.5f);
+  EXPECT_GT(ball.x, ball.z);
+}
+}  // namespace
+}  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
+  std::string png = file("text.png");
+  // No frame count: the picture of the first frame.
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 0)), 0);
+  Picture p = load(png);
+  ASSERT_EQ(p.height, 1280);
+  // Dark pixels on the white panel (x 160..560, y 40..160) are the glyphs of the label.
+  int dark = 0, left = 720, right = 0;
+  for (int y = 45; y < 155; ++y)
+    for (int x = 165; x < 555; ++x)
+      if (glm::length(p.at(x, y)) < 0.5f) {
+        ++dark;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  EXPECT_GT(dark, 800);
+  // Six glyphs of 56 pixels: wider than a few glyphs, inside the panel.
+  EXPECT_GT(right - left, 180);
+  EXPECT_LT(right - left, 360);
+}
+
+TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
+  std::string png = file("resized.png");
+  glm::ivec2 seen{0};
+  WindowOptions o = shot(900, 1000, png, 8);
+  o.eachFrame = [&](Engine& e) {
+    // Half-way, the player drags the window wider than tall.
+    if (e.frameCount() == 3) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 700);
+    seen = {e.screen().width(), e.screen().height()};
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  // 700 high at 9:16 is 394 wide; the game's screen is the picture, not the window.
+  EXPECT_EQ(p.height, 700);
+  EXPECT_EQ(p.width, 394);
+  EXPECT_EQ(seen, glm::ivec2(394, 700));
+  expectColor(p, 197, 350, {1, 0, 0}, "red square still in the middle");
+}
+
+// A finger at a share of the window's width and height.
+void pushFinger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Scancode code) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = code;
+  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
+SDL_Event focusEvent(Uint8 kind) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = kind;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  return e;
+}
+
+TEST_F(Windowed, LosingFocusPausesScaledTime) {
+  int calls = 0, pausedFrame = 0;
+  float pausedTime = 0.0f;
+  bool stoodStill = true;
+  WindowOptions o;
+  o.width = 360;
+  o.height = 640;
+  o.eachFrame = [&](Engine& e) {
+    ++calls;
+    if (calls == 3) {
+      SDL_Event lost = focusEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+      SDL_PushEvent(&lost);
+      pausedFrame = e.frameCount();
+      pausedTime = e.time().time();
+    } else if (calls > 3 && calls < 7) {
+      stoodStill = stoodStill && e.frameCount() == pausedFrame && e.time().time() == pausedTime;
+    } else if (calls == 7) {
+      SDL_Event gained = focusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+      SDL_PushEvent(&gained);
+      pushKey(SDL_SCANCODE_M);
+    } else if (calls == 12) {
+      e.system().quit();
+    }
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_TRUE(stoodStill);
+  EXPECT_GT(engine_.frameCount(), pausedFrame);
+  EXPECT_GT(engine_.time().time(), pausedTime);
+  // A player's run remembers its window and the mute key.
+  DesktopState kept = loadDesktopState(engine_.log());
+  EXPECT_EQ(kept.width, 360);
+  EXPECT_EQ(kept.height, 640);
+  EXPECT_TRUE(kept.muted);
+}
+
+}  // namespace
+}  // namespace bg
+
+#include "platform/world.h"
+
+namespace bg {
+namespace {
+
+// Draws one debug button, as the ad placeholder's panel does.
+class DebugPanel : public Component {
+  BG_COMPONENT(DebugPanel)
+ public:
+  void onGui() override { engine().debugGui().button({20, 0, 100, 60}, "Load Full"); }
+};
+
+TEST_F(Windowed, DebugGuiAndGameCapturesDrawIntoThePicture) {
+  engine_.world().create("Ads").addComponent<DebugPanel>();
+  std::string shotPng = file("gui.png"), gamePng = file("game.png");
+  WindowOptions o = shot(720, 1280, shotPng, 4);
+  // The game's own capture call goes through the same path as --screenshot.
+  o.eachFrame = [&](Engine& e) {
+    if (e.frameCount() == 2) {
+      EXPECT_TRUE(e.screen().capture(gamePng));
+    }
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(shotPng), game = load(gamePng);
+  ASSERT_EQ(game.width, 720);
+  ASSERT_EQ(game.height, 1280);
+  glm::vec3 background{0.2f, 0.4f, 0.8f};
+  // The button sits at pixels 20..120 from the left, 0..60 from the top.
+  EXPECT_GT(glm::distance(p.at(70, 1280 - 30), background), 0.08f);
+  expectColor(p, 200, 1280 - 30, background, "beside the button");
+}
+
+}  // namespace
+}  // namespace bg
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/ui.h"
+
+namespace bg {
+namespace {
+
+// On "Main Camera": counts the host's back key and the Escape key the game sees.
+class BackListener : public Component {
+  BG_COMPONENT_OPS(BackListener)
+ public:
+  int gameExits = 0, escapes = 0;
+  std::vector<std::string> videos;
+  void GameExit(std::string) { ++gameExits; }
+  void GetVideoCallback(std::string t) { videos.push_back(t); }
+  void update() override { escapes += engine().input().keyDown(Key::Escape); }
+};
+
+const OperationTable& BackListener::ops() {
+  static const OperationTable table{op<&BackListener::GameExit>("GameExit"),
+                                    op<&BackListener::GetVideoCallback>("GetVideoCallback")};
+  return table;
+}
+
+void pushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushClick(int x, int y) {
+  pushMouse(SDL_MOUSEMOTION, x, y);
+  pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+}
+
+TEST_F(Windowed, MouseTouchAndKeysReachTheGameThroughTheBars) {
+  World& w = engine_.world();
+  auto& back = w.find("Main Camera").addComponent<BackListener>();
+  // A button in the middle of the canvas.
+  GameObject button = w.create("Button", w.find("Canvas"));
+  button.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {200, 100});
+  button.addComponent<Image>();
+  int clicks = 0;
+  button.addComponent<Button>().addListener([&] { ++clicks; });
+
+  // A window wider than tall: the 394 x 700 picture sits 303 pixels from the left.
+  WindowOptions o = shot(1000, 700, "", 40);
+  glm::ivec2 closeAt{0};
+  o.eachFrame = [&](Engine& e) {
+    int f = e.frameCount();
+    if (f == 3) pushClick(500, 350);                        // the middle of the picture
+    if (f == 5) pushMouse(SDL_MOUSEBUTTONUP, 500, 350);
+    if (f == 8) pushClick(320, 350);                        // near the picture's left edge: off the button
+    if (f == 10) pushMouse(SDL_MOUSEBUTTONUP, 320, 350);
+    if (f == 12) pushKey(SDL_SCANCODE_ESCAPE);
+    if (f == 16) e.host().call("show_Inter_Video_Ad", 5);
+    if (f == 18) {
+      // The video card's close button, from the card's own layout.
+      for (const OverlayItem& item : static_cast<DesktopHost*>(e.host().host())->overlay())
+        if (item.action == DesktopHost::kClose) {
+          glm::vec2 c = item.rect.center() * (700.0f / 1280.0f);
+          closeAt = {303 + int(c.x), 700 - int(c.y)};
+          pushClick(closeAt.x, closeAt.y);
+        }
+    }
+    if (f == 20) pushMouse(SDL_MOUSEBUTTONUP, closeAt.x, closeAt.y);
+    // Escape on an open card closes the card and nothing else.
+    if (f == 22) e.host().call("ZQ_MoreGame");
+    if (f == 24) pushKey(SDL_SCANCODE_ESCAPE);
+    // A finger on the button clicks it as the mouse does.
+    if (f == 28) pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    if (f == 30) pushFinger(SDL_FINGERUP, 0.5f, 0.5f);
+    if (f == 26) {
+      EXPECT_FALSE(static_cast<DesktopHost*>(e.host().host())->modal());
+    }
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(back.gameExits, 1);
+  EXPECT_EQ(back.escapes, 1);
+  EXPECT_EQ(back.videos, std::vector<std::string>{"false"});
+}
+
+}  // namespace
+}  // namespace bg
+
+namespace bg {
+namespace {
+
+TEST_F(Windowed, F1ShowsTheDeveloperOverlay) {
+  std::string png = file("overlay.png");
+  WindowOptions o = shot(720, 1280, png, 5);
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 1) pushKey(SDL_SCANCODE_F1);
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  // A dark panel in the top-left corner over the blue background.
+  glm::vec3 panel = p.at(150, 1280 - 30);
+  EXPECT_LT(panel.z, 0.6f);
+  expectColor(p, 600, 1280 - 30, {0.2f, 0.4f, 0.8f}, "right of the panel");
+}
+
+}  // namespace
+}  // namespace bg
