@@ -210,6 +210,11 @@ void Rigidbody::addTorque(glm::vec3 t, ForceMode3D mode) {
   physics_->btBodyOf(body_)->activate(true);
 }
 
+void Rigidbody::teleport(glm::vec3 position) {
+  gameObject().setPosition(position);
+  if (physics_ && body_) physics_->dropContactPoints(*this);
+}
+
 // ---------------------------------------------------------------------------
 // 3. Colliders
 
@@ -380,6 +385,11 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
   if (collidersStay)
     for (Collider* c : attached)
       if (c->isActiveAndEnabled()) createCollider(*c);
+}
+
+void Physics3DWorld::dropContactPoints(Rigidbody& rb) {
+  if (btBroadphaseProxy* proxy = rb.body_->getBroadphaseHandle())
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
 void Physics3DWorld::updateBody(Rigidbody& rb) {
@@ -590,10 +600,6 @@ void Physics3DWorld::syncToWorld() {
     if (!e.body->settings_.kinematic) {
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.activate(true);
-      // Contact points kept from the old place would push it back there: the
-      // body put somewhere meets what is around it anew.
-      if (btBroadphaseProxy* proxy = b.getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
     }
     e.synced = pose;
   }
