@@ -309,7 +309,7 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
   kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelCharacters = panel;
   kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kCard, 0.12f, true});
-  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {0, 250}, {500, 70}), lit(50));
+  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {-30, 250}, {420, 70}), lit(44));
   auto* characters = keeper.getComponent<CharactersCtrl>();
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     const glm::vec2 offset{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
