@@ -375,6 +375,7 @@ void buildCanvas(World& w, Refs& r) {
   bot.ballRadius = art::kBallRadius;
   bot.discTop = art::kTop;
   bot.discBottom = art::kBottom;
+  bot.sectorDegrees = art::kSectorDegrees;
 }
 
 }  // namespace
