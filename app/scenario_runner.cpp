@@ -7,7 +7,7 @@
 #include "app/json.h"
 #include "app/scripted_host.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
@@ -271,6 +271,12 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       frames(1);
       return true;
     }
+    case Kind::Answer:
+      // The host's way: queued on the channel, delivered to "Main Camera" at the
+      // start of the next frame, never inside this command.
+      engine_.host().answer(a[0], a.size() > 1 ? a[1] : "");
+      frames(1);
+      return true;
     case Kind::Dump: {
       JsonObject j;
       j.add("frame", engine_.frameCount()).add("event", "dump").add("what", a[0]);
@@ -332,7 +338,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       return true;
     }
     case Kind::ExpectGravity: {
-      const glm::vec3 g = Physics3d::gravity(engine_);
+      const glm::vec3 g = Physics3D::gravity(engine_);
       const glm::vec3 want{c.x, c.y, c.z};
       if (glm::length(g - want) > 1e-3f)
         fail(c, fmt::format("{:g} {:g} {:g}", want.x, want.y, want.z), fmt::format("{:g} {:g} {:g}", g.x, g.y, g.z));

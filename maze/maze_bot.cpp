@@ -11,7 +11,7 @@
 #include "maze/q_button_canvas.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 

@@ -2,7 +2,7 @@
 
 #include "maze/maze_rules.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 
 namespace bg {
 
@@ -29,7 +29,7 @@ void MMCanvas::update() {
 void MMCanvas::PlayButton() { engine().scenes().load(maze::kLevelSelectionScene); }
 
 void MMCanvas::OnBackMain() {
-  Physics3d::setGravity(engine(), maze::kHubGravity);
+  Physics3D::setGravity(engine(), maze::kHubGravity);
   engine().scenes().load(maze::kHubScene);
 }
 

@@ -1,10 +1,12 @@
 #include "maze/mouse_rotation.h"
 
+#include <algorithm>
+
 #include "maze/lift.h"
 #include "maze/maze_rules.h"
 #include "maze/q_button_canvas.h"
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 
 namespace bg {
 
@@ -41,7 +43,11 @@ void MouseRotation::lateUpdate() {
                         float(in.keyHeld(Key::Left) || in.keyHeld(Key::A));
     const float up = float(in.keyHeld(Key::Up) || in.keyHeld(Key::W)) -
                      float(in.keyHeld(Key::Down) || in.keyHeld(Key::S));
-    if (right != 0.0f || up != 0.0f) tilt(right * keyTiltSpeed * dt, up * keyTiltSpeed * dt);
+    // A game controller's left stick tilts the same way, as far as it is pushed.
+    const glm::vec2 stick = in.stick();
+    const float across = std::clamp(right + stick.x, -1.0f, 1.0f);
+    const float along = std::clamp(up + stick.y, -1.0f, 1.0f);
+    if (across != 0.0f || along != 0.0f) tilt(across * keyTiltSpeed * dt, along * keyTiltSpeed * dt);
   }
   const glm::vec3 a = gameObject().eulerAngles();
   gameObject().setEulerAngles({maze::clampAngle(a.x, xClamp.x, xClamp.y), initialY,
@@ -55,13 +61,13 @@ void MouseRotation::ballTouches(GameObject ball) {
   for (Lift* lift : gameObject().getComponentsInChildren<Lift>())
     if (lift->ballInside) carrier = lift->gameObject();
   if (!(ball.parent() == carrier)) ball.setParent(carrier, true);
-  Physics3d::setGravity(engine(), maze::kBoardGravity);
+  Physics3D::setGravity(engine(), maze::kBoardGravity);
 }
 
 void MouseRotation::ballLeft(GameObject ball) {
   collided = false;
   if (ball.parent()) ball.setParent({}, true);
-  Physics3d::setGravity(engine(), maze::kAirGravity);
+  Physics3D::setGravity(engine(), maze::kAirGravity);
 }
 
 // A contact's first step counts as its stay: the ball is on the board from then.

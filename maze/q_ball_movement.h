@@ -9,7 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/particles.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/scene_graph.h"
 
 namespace bg {

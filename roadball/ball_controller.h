@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/scene_graph.h"
 
 namespace bg {

@@ -8,7 +8,7 @@
 // frame, so they never shove each other at a crossing, and they push the ball
 // aside as a car would.
 
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/scene_graph.h"
 
 namespace bg {

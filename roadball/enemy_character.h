@@ -3,7 +3,7 @@
 // target, rolls its first child as it goes, and grows from nothing: its scale is
 // a tenth of the seconds it has played. Touching the ball catches it.
 
-#include "platform/navigation.h"
+#include "platform/physics/navigation.h"
 #include "platform/scene_graph.h"
 
 namespace bg {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/engine.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "roadball/bgame_manager.h"
@@ -141,7 +141,7 @@ GameObject RoadBallBot::chooseTarget(glm::vec3 from, float radius) {
     const glm::vec3 dir = to / length;
     const Ray ray{from + dir * (radius + 0.05f) + glm::vec3(0.0f, 0.05f, 0.0f), dir};
     RaycastHit hit;
-    if (!Physics3d::raycast(engine(), ray, hit, length) || hit.object == o || hit.object.isChildOf(o) ||
+    if (!Physics3D::raycast(engine(), ray, hit, length) || hit.object == o || hit.object.isChildOf(o) ||
         roadball::sizeLevelOf(hit.object.name()) > 0)
       return o;
   }

@@ -28,7 +28,7 @@
 #include "content/screen_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/world.h"

@@ -8,8 +8,8 @@
 
 #include "content/roadball/roadball_look.h"
 #include "platform/mesh.h"
-#include "platform/navigation.h"
-#include "platform/physics3d.h"
+#include "platform/physics/navigation.h"
+#include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/world.h"
 #include "roadball/car_movement.h"

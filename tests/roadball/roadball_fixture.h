@@ -11,7 +11,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
-#include "platform/physics3d.h"
+#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "roadball/ball_controller.h"
