@@ -159,8 +159,8 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     bg::runWindowed(engine, o);
-    FrameCost scene = meter.result(), after = clearAndSwap();
-    report(state, scene, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
+    FrameCost cost = meter.result(), after = clearAndSwap();
+    report(state, cost, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
                           std::max(before.wallWorst, after.wallWorst)});
   }
 }
