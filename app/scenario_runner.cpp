@@ -271,6 +271,12 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       frames(1);
       return true;
     }
+    case Kind::Answer:
+      // The host's way: queued on the channel, delivered to "Main Camera" at the
+      // start of the next frame, never inside this command.
+      engine_.host().answer(a[0], a.size() > 1 ? a[1] : "");
+      frames(1);
+      return true;
     case Kind::Dump: {
       JsonObject j;
       j.add("frame", engine_.frameCount()).add("event", "dump").add("what", a[0]);

@@ -73,6 +73,7 @@ constexpr Syntax kSyntax[] = {
     {"back", Kind::Back, 0, 0, "back"},
     {"click", Kind::Click, 1, 1, "click PATH"},
     {"send", Kind::Send, 2, 3, "send PATH OPERATION [ARG]"},
+    {"answer", Kind::Answer, 1, 2, "answer OPERATION [TEXT]"},
     {"dump", Kind::Dump, 1, 2, "dump store|scene|object PATH"},
     {"expect scene", Kind::ExpectScene, 1, 1, "expect scene NAME"},
     {"expect store", Kind::ExpectStore, 2, 2, "expect store KEY VALUE"},

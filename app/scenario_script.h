@@ -11,7 +11,7 @@ namespace bg {
 
 struct ScenarioCommand {
   enum class Kind {
-    Seed, Host, Load, Frames, Seconds, Tap, Down, Move, Up, Key, Back, Click, Send, Dump,
+    Seed, Host, Load, Frames, Seconds, Tap, Down, Move, Up, Key, Back, Click, Send, Answer, Dump,
     ExpectScene, ExpectStore, ExpectMissing, ExpectActive, ExpectText, ExpectHost, ExpectCount, ExpectLog,
     ExpectGravity,
   };

@@ -1,5 +1,5 @@
 #include "platform/engine.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -9,7 +9,7 @@ const OperationTable& Component::operations() const {
 }
 
 void Component::setEnabled(bool enabled) {
-  if (world_) world_->setEnabled(*this, enabled);
+  if (world_) worldDetail(*world_).setEnabled(*this, enabled);
   else enabled_ = enabled;
 }
 
@@ -30,19 +30,19 @@ void Component::destroy(GameObject object, float delaySeconds) const {
 
 RoutineId Component::startCoroutine(Routine routine) {
   if (!world_) return {};
-  return world_->startRoutine(*this, std::move(routine));
+  return worldDetail(*world_).startRoutine(*this, std::move(routine));
 }
 
 void Component::stopCoroutine(RoutineId id) {
-  if (world_) world_->stopRoutine(id);
+  if (world_) worldDetail(*world_).stopRoutine(id);
 }
 
 void Component::stopAllCoroutines() {
-  if (world_) world_->stopRoutines(*this);
+  if (world_) worldDetail(*world_).stopRoutines(*this);
 }
 
 void Component::invoke(std::function<void()> call, float delaySeconds) {
-  if (world_) world_->addInvoke(*this, std::move(call), delaySeconds, 0.0);
+  if (world_) worldDetail(*world_).addInvoke(*this, std::move(call), delaySeconds, 0.0);
 }
 
 void Component::invokeRepeating(std::function<void()> call, float delaySeconds, float intervalSeconds) {
@@ -51,7 +51,7 @@ void Component::invokeRepeating(std::function<void()> call, float delaySeconds, 
     engine().log().error("invokeRepeating needs an interval above 0");
     return;
   }
-  world_->addInvoke(*this, std::move(call), delaySeconds, intervalSeconds);
+  worldDetail(*world_).addInvoke(*this, std::move(call), delaySeconds, intervalSeconds);
 }
 
 void Component::invoke(std::string_view operation, float delaySeconds) {
@@ -61,13 +61,13 @@ void Component::invoke(std::string_view operation, float delaySeconds) {
     engine().log().errorf("invoke: {} has no operation {} without argument", typeName(), operation);
     return;
   }
-  world_->addInvoke(*this, [this, op] { op->invoke(*this, Arg{}); }, delaySeconds, 0.0);
+  worldDetail(*world_).addInvoke(*this, [this, op] { op->invoke(*this, Arg{}); }, delaySeconds, 0.0);
 }
 
 void Component::cancelInvoke() {
-  if (world_) world_->cancelInvokes(*this);
+  if (world_) worldDetail(*world_).cancelInvokes(*this);
 }
 
-bool Component::isInvoking() const { return world_ && world_->invoking(*this); }
+bool Component::isInvoking() const { return world_ && worldDetail(*world_).invoking(*this); }
 
 }  // namespace bg

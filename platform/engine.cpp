@@ -1,6 +1,6 @@
 #include "platform/engine.h"
 
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -20,7 +20,7 @@ Engine::Engine(const EngineConfig& config)
 Engine::~Engine() {
   // Objects end first (their destroy moments may still write settings), then
   // whatever they wrote is committed.
-  world_->clear();
+  worldDetail(*world_).clear();
   world_.reset();
   subsystems_.clear();
   store_->commitFrame();
@@ -36,12 +36,13 @@ bool Engine::loadScene(std::string_view name) {
 }
 
 void Engine::frame() {
-  World& w = *world_;
+  World& world = *world_;
+  WorldDetail w = worldDetail(world);
   time_.beginFrame(clock_->nextFrame());
 
   // 1. The host's answers.
   host_.update(time_.unscaledDeltaTime());
-  host_.deliver(w);
+  host_.deliver(world);
 
   // 2. Input.
   input_.beginFrame();
@@ -73,8 +74,11 @@ void Engine::frame() {
   // 8. End of the frame.
   w.runEndOfFrameRoutines();
   w.endFrame();
-  if (scenes_.performPending(w))
+  if (scenes_.performPending(world)) {
     for (auto& s : subsystems_) s->sceneLoaded(*this);
+    // A scene load is a pause for the player: a good moment to keep the WAL small.
+    store_->checkpointSoon();
+  }
   for (auto& s : subsystems_) s->endFrame(*this);
   store_->commitFrame();
 }

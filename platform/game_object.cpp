@@ -7,7 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -26,6 +26,11 @@ ObjectData* GameObject::checked() const {
   if (!d && world_) world_->reportDeadHandle("use of a destroyed object");
   else if (!d) checkFailed("use of an empty object handle");
   return d;
+}
+
+const std::vector<std::unique_ptr<Component>>* GameObject::componentList() const {
+  ObjectData* d = checked();
+  return d ? &d->components : nullptr;
 }
 
 bool GameObject::alive() const { return data() != nullptr; }

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -20,7 +20,7 @@ GameObject copyTree(World& w, GameObject from, GameObject parent) {
       w.engine().log().errorf("instantiate: a {} of \"{}\" cannot be copied", c->typeName(), from.name());
       continue;
     }
-    w.attach(to.id(), std::move(copy));
+    worldDetail(w).attach(to.id(), std::move(copy));
   }
   for (std::size_t i = 0; i < from.childCount(); ++i) copyTree(w, from.child(i), to);
   to.setActive(from.activeSelf());
@@ -38,7 +38,7 @@ GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) 
     return {};
   }
   World& w = *original.world();
-  w.beginBatch();
+  worldDetail(w).beginBatch();
   GameObject copy = copyTree(w, original, GameObject());
   copy.setName(original.name() + "(Clone)");
   if (parent.alive()) copy.setParent(parent, false);
@@ -46,7 +46,7 @@ GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) 
     copy.setPosition(pose->position);
     copy.setRotation(pose->rotation);
   }
-  w.endBatch();
+  worldDetail(w).endBatch();
   return copy;
 }
 

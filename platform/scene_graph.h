@@ -131,6 +131,8 @@ class GameObject {
  private:
   ObjectData* data() const;        // null when dead, without a report
   ObjectData* checked() const;     // null when dead, with a report
+  // The object's components for the templates; null when dead, with a report.
+  const std::vector<std::unique_ptr<Component>>* componentList() const;
   void visit(bool includeInactive, const std::function<bool(Component&)>& f) const;
 
   World* world_ = nullptr;
@@ -161,7 +163,7 @@ class Ref {
   std::uint32_t gen_ = 0;
 };
 
-// A copy of an object and its children (Unity's Instantiate): names, tags,
+// A copy of an object and its children: names, tags,
 // flags, transforms and component fields are copied; the root gets "(Clone)"
 // after its name and is placed at a world position and rotation under a parent.
 // Handles that components hold keep pointing where they pointed (they are not

@@ -1,7 +1,7 @@
 #include "platform/scene_manager.h"
 
 #include "platform/log.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -86,13 +86,13 @@ bool SceneManager::loadNow(World& world, std::string_view name) {
 }
 
 void SceneManager::build(World& world, const Entry& entry) {
-  world.unloadScene();
+  worldDetail(world).unloadScene();
   activeName_ = entry.name;
   activeIndex_ = entry.buildIndex;
   if (onLoaded) onLoaded(activeName_, activeIndex_);
-  world.beginBatch();
+  worldDetail(world).beginBatch();
   entry.build(world);
-  world.endBatch();
+  worldDetail(world).endBatch();
 }
 
 }  // namespace bg

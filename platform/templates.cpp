@@ -1,5 +1,5 @@
 #include "platform/engine.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -35,7 +35,7 @@ struct Pose {
 
 // Builds a copy in one batch, so its moments run once it is placed.
 GameObject build(World& world, const TemplateBuilder& builder, GameObject parent, const Pose* pose) {
-  world.beginBatch();
+  worldDetail(world).beginBatch();
   GameObject root = builder(world);
   if (root.alive()) {
     root.setName(root.name() + "(Clone)");
@@ -45,7 +45,7 @@ GameObject build(World& world, const TemplateBuilder& builder, GameObject parent
       root.setRotation(pose->rotation);
     }
   }
-  world.endBatch();
+  worldDetail(world).endBatch();
   return root;
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -323,7 +324,7 @@ template <class Pred>
 void walk(const World& w, const std::vector<ObjectId>& ids, bool includeInactive, Pred&& pred, bool& stop) {
   for (ObjectId id : ids) {
     if (stop) return;
-    ObjectData* d = w.data(id);
+    ObjectData* d = worldDetail(w).data(id);
     if (!d || d->destroying) continue;
     if (!includeInactive && !d->activeInHierarchy) continue;
     if (!pred(id, *d)) {

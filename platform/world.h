@@ -1,10 +1,11 @@
 #pragma once
-// The world: the storage behind the scene graph's handles, and the passes of
-// one frame over its components. Game code reaches it through GameObject,
-// Component and the scene manager; the engine drives the passes.
+// The world: the objects of the running scene, what game code asks of them
+// (create, find, destroy) and the templates it spawns copies from. The storage
+// behind the handles and the frame passes are the engine's side, in
+// world_detail.h.
 //
 // Sections:
-//   1. ObjectData and Templates
+//   1. Templates
 //   2. World
 //   3. Template definitions of scene_graph.h
 
@@ -24,28 +25,7 @@
 namespace bg {
 
 // ---------------------------------------------------------------------------
-// 1. ObjectData and Templates
-
-struct Transform {
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 scale{1.0f};
-};
-
-struct ObjectData {
-  std::string name;
-  std::string tag = "Untagged";
-  int layer = 0;
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
-  bool keepAcrossLoads = false;
-  bool inBatch = false;      // created in a batch whose moments have not run yet
-  bool destroying = false;   // its destruction has begun
-  Transform local;
-  ObjectId parent;
-  std::vector<ObjectId> children;
-  std::vector<std::unique_ptr<Component>> components;
-};
+// 1. Templates
 
 // An object recipe: builds a fresh object tree and returns its root.
 using TemplateBuilder = std::function<GameObject(World&)>;
@@ -85,14 +65,9 @@ class World {
 
   Engine& engine() const { return engine_; }
 
-  // A new object, active, at the origin. Outside a batch its components' moments
-  // run as they are added.
+  // A new object, active, at the origin. Outside a batch (scene building,
+  // template spawning) its components' moments run as they are added.
   GameObject create(std::string name, GameObject parent = {});
-  // While a batch is open (scene building, template spawning) the creation and
-  // enable moments of new objects wait until the batch closes, so every object
-  // of the batch exists when the first moment runs. Batches nest.
-  void beginBatch();
-  void endBatch();
 
   // Lookups. find: by name among active objects. The others say what they find.
   GameObject find(std::string_view name) const;
@@ -113,6 +88,19 @@ class World {
   void destroyNow(GameObject object);
   // A top object (and its children) that survives scene loads.
   void keepAcrossLoads(GameObject object);
+
+ private:
+  // The engine's side (world_detail.h) and the handles' templates below.
+  friend class WorldDetail;
+  friend class GameObject;
+  template <class T>
+  friend class Ref;
+
+  // While a batch is open (scene building, template spawning) the creation and
+  // enable moments of new objects wait until the batch closes, so every object
+  // of the batch exists when the first moment runs. Batches nest.
+  void beginBatch();
+  void endBatch();
   // Destroys every object that does not survive loads (the scene manager calls it).
   void unloadScene();
   // Destroys every object, with its moments (the engine calls it before it ends).
@@ -128,13 +116,6 @@ class World {
   void runGui();
   void runEndOfFrameRoutines();
   void endFrame();             // deferred destruction and clean-up
-
-  // Every live component, in creation order (for subsystems and dumps).
-  template <class F>
-  void forEachComponent(F&& f) const {
-    for (std::size_t i = 0; i < order_.size(); ++i)
-      if (Component* c = order_[i]) f(*c);
-  }
 
   // Used by the handles.
   ObjectData* data(ObjectId id) const;
@@ -152,7 +133,6 @@ class World {
   bool invoking(const Component& owner) const;
   void reportDeadHandle(std::string_view what) const;
 
- private:
   struct ObjectSlot {
     std::uint32_t generation = 1;
     std::unique_ptr<ObjectData> data;
@@ -225,9 +205,9 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
-  ObjectData* d = checked();
-  if (!d) return nullptr;
-  for (auto& c : d->components)
+  const auto* list = componentList();
+  if (!list) return nullptr;
+  for (auto& c : *list)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }

@@ -1,9 +1,9 @@
 #include "splash/tap_to_play.h"
 
 #include "platform/engine.h"
-#include "shell/names.h"
 #include "platform/physics/physics3d.h"
 #include "platform/ui_layout.h"
+#include "shell/names.h"
 #include "splash/follow_camera.h"
 #include "splash/game_manager.h"
 #include "splash/player_script.h"

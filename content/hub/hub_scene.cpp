@@ -50,9 +50,12 @@ struct GameCard {
   hub::PictureMaker picture;
 };
 
-// Two columns, the fifth card centred below.
-constexpr glm::vec2 kCardSize{312, 240};
-constexpr kit::Place kPicture = centred(kTop, {0, -100}, hub::kPictureSize);  // on the card, above its name
+// Two columns, the fifth card centred below. A card grows to 1.2 times under
+// the pointer: at this size it then still keeps clear of its neighbours and of
+// the screen's edges.
+constexpr glm::vec2 kCardSize{284, 214};
+constexpr kit::Place kPicture = centred(kTop, {0, -86}, hub::kPictureSize);  // on the card, above its name
+constexpr float kPictureScale = 0.88f;
 constexpr std::array<GameCard, 5> kCards{{
     {"BallPass", "Hop", {-172, 205}, rgba255(255, 112, 87), hub::drawHopPicture},
     {"BallDownword", "Tower", {172, 205}, rgba255(66, 133, 244), hub::drawTowerPicture},
@@ -123,8 +126,8 @@ Ref<Text> coins(World& w, GameObject background) {
   kit::shape(w, background, "CoinBar", Shape::RoundedRect, centred(kTopRight, {-146, -46}, {264, 64}),
              {rgba255(255, 255, 255, 235), 1.0f});
   kit::shape(w, background, "CoinIcon", Shape::Coin, centred(kTopRight, {-244, -46}, {52, 52}), {rgba255(255, 179, 0)});
-  return kit::text(w, background, "CoinShowText", "0", centred(kTopRight, {-113, -46}, {190, 60}),
-                   {38, kInk, false, TextAnchor::MiddleLeft});
+  // The count in the middle of the pill's space right of the coin.
+  return kit::text(w, background, "CoinShowText", "0", centred(kTopRight, {-116, -46}, {190, 60}), {38, kInk});
 }
 
 // A light window for a game's picture; see-through, so a held button darkens all over.
@@ -135,8 +138,10 @@ GameObject pictureWindow(World& w, GameObject parent, std::string_view name, con
 GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c) {
   GameObject b = button(w, group, camera, c.operation, centred(kCenter, c.offset, kCardSize), {c.color, 0.22f},
                         ButtonEffect::kSlowTag);
-  c.picture(w, pictureWindow(w, b, "Picture", kPicture));
-  kit::text(w, b, "Label", c.label, centred(kBottom, {0, 30}, {296, 48}), {38, kWhite, true});
+  GameObject picture = pictureWindow(w, b, "Picture", kPicture);
+  picture.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
+  c.picture(w, picture);
+  kit::text(w, b, "Label", c.label, centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
   return b;
 }
 
@@ -144,6 +149,7 @@ GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c
 // padlock on a gold badge; the card's name stays readable below.
 GameObject splashLock(World& w, GameObject card) {
   GameObject lock = kit::shape(w, card, "Game4Lock", Shape::RoundedRect, kPicture, {rgba255(30, 36, 60, 110), 0.2f});
+  lock.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
   kit::shape(w, lock, "LockBadge", Shape::Circle, centred(kCenter, {0, 0}, {112, 112}), {rgba255(255, 193, 7)});
   kit::shape(w, lock, "Padlock", Shape::Lock, centred(kCenter, {0, 4}, {76, 76}), {kWhite});
   return lock;

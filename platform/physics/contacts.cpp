@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg::physics {
 
@@ -42,7 +42,7 @@ void deliverTo(GameObject target, const Contact& c, Hook hook) {
   // By index, looked up again each time: a hook may end or switch off the
   // object, or add components to it.
   for (std::size_t i = 0;; ++i) {
-    const ObjectData* d = w->data(target.id());
+    const ObjectData* d = worldDetail(*w).data(target.id());
     if (!d || d->destroying || !d->activeInHierarchy || i >= d->components.size()) return;
     Component* component = d->components[i].get();
     if (component->isActiveAndEnabled()) (component->*hook)(c);

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/physics2d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -34,7 +34,7 @@ b2BodyType toB2(BodyType2D t) {
 // False while the object is going away (switched off or being destroyed).
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
@@ -66,32 +66,32 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
   }
   if (body_) {
     if (type != BodyType2D::Dynamic) {
-      body_->SetLinearVelocity(b2Vec2_zero);
-      body_->SetAngularVelocity(0.0f);
+      physics_->b2BodyOf(body_)->SetLinearVelocity(b2Vec2_zero);
+      physics_->b2BodyOf(body_)->SetAngularVelocity(0.0f);
     }
     physics_->updateBody(*this);
   }
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : settings_.velocity; }
+glm::vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(physics_->b2BodyOf(body_)->GetLinearVelocity()) : settings_.velocity; }
 
 void Rigidbody2D::setVelocity(glm::vec2 v) {
   settings_.velocity = v;
-  if (body_) body_->SetLinearVelocity(toB2(v));
+  if (body_) physics_->b2BodyOf(body_)->SetLinearVelocity(toB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? glm::degrees(body_->GetAngularVelocity()) : settings_.angularVelocity;
+  return body_ ? glm::degrees(physics_->b2BodyOf(body_)->GetAngularVelocity()) : settings_.angularVelocity;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   settings_.angularVelocity = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
+  if (body_) physics_->b2BodyOf(body_)->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
   settings_.gravityScale = scale;
-  if (body_) body_->SetGravityScale(scale);
+  if (body_) physics_->b2BodyOf(body_)->SetGravityScale(scale);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
@@ -106,18 +106,18 @@ void Rigidbody2D::setMass(float mass) {
 
 void Rigidbody2D::setDrag(float drag) {
   settings_.drag = std::max(drag, 0.0f);
-  if (body_) body_->SetLinearDamping(settings_.drag);
+  if (body_) physics_->b2BodyOf(body_)->SetLinearDamping(settings_.drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
   settings_.angularDrag = std::max(drag, 0.0f);
-  if (body_) body_->SetAngularDamping(settings_.angularDrag);
+  if (body_) physics_->b2BodyOf(body_)->SetAngularDamping(settings_.angularDrag);
 }
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
   if (!body_ || settings_.type != BodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(toB2(force), true);
-  else body_->ApplyLinearImpulseToCenter(toB2(force), true);
+  if (mode == ForceMode2D::Force) physics_->b2BodyOf(body_)->ApplyForceToCenter(toB2(force), true);
+  else physics_->b2BodyOf(body_)->ApplyLinearImpulseToCenter(toB2(force), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -153,17 +153,17 @@ void Collider2D::setOffset(glm::vec2 offset) {
 
 void Collider2D::setFriction(float friction) {
   settings_.friction = friction;
-  if (fixture_) fixture_->SetFriction(friction);
+  if (fixture_) physics_->b2FixtureOf(fixture_)->SetFriction(friction);
 }
 
 void Collider2D::setBounciness(float bounciness) {
   settings_.bounciness = bounciness;
-  if (fixture_) fixture_->SetRestitution(bounciness);
+  if (fixture_) physics_->b2FixtureOf(fixture_)->SetRestitution(bounciness);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_; }
 
-bool Collider2D::overlapPoint(glm::vec2 point) const { return fixture_ && fixture_->TestPoint(toB2(point)); }
+bool Collider2D::overlapPoint(glm::vec2 point) const { return fixture_ && physics_->b2FixtureOf(fixture_)->TestPoint(toB2(point)); }
 
 void CircleCollider2D::setRadius(float radius) {
   radius_ = std::max(radius, 0.0f);
@@ -201,12 +201,12 @@ Physics2DWorld::Physics2DWorld(Engine& engine)
 Physics2DWorld::~Physics2DWorld() {
   // Components that outlive the world (none in a normal shutdown) forget it.
   for (BodyEntry& e : bodies_) {
-    e.body->body_ = nullptr;
+    e.body->body_ = 0;
     e.body->physics_ = nullptr;
   }
   for (ColliderEntry& e : colliders_) {
-    e.collider->fixture_ = nullptr;
-    e.collider->ownBody_ = nullptr;
+    e.collider->fixture_ = 0;
+    e.collider->ownBody_ = 0;
     e.collider->rigidbody_ = nullptr;
     e.collider->physics_ = nullptr;
   }
@@ -246,7 +246,7 @@ void Physics2DWorld::addBody(Rigidbody2D& rb) {
   def.linearDamping = rb.settings_.drag;
   def.angularDamping = rb.settings_.angularDrag;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
-  rb.body_ = world_->CreateBody(&def);
+  rb.body_ = b2Bodies_.add(world_->CreateBody(&def));
   bodies_.push_back({&rb, pose});
   attachColliders(rb);
   applyMass(rb);
@@ -255,16 +255,16 @@ void Physics2DWorld::addBody(Rigidbody2D& rb) {
 void Physics2DWorld::removeBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
   // Keep the motion for when the body comes back.
-  rb.settings_.velocity = fromB2(rb.body_->GetLinearVelocity());
-  rb.settings_.angularVelocity = glm::degrees(rb.body_->GetAngularVelocity());
+  rb.settings_.velocity = fromB2(b2BodyOf(rb.body_)->GetLinearVelocity());
+  rb.settings_.angularVelocity = glm::degrees(b2BodyOf(rb.body_)->GetAngularVelocity());
   std::vector<Collider2D*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
   // The body alone going away leaves its colliders, now static, with their pairs.
   const bool collidersStay = staying(rb.gameObject());
   for (Collider2D* c : attached) destroyFixture(*c, collidersStay);
-  world_->DestroyBody(rb.body_);
-  rb.body_ = nullptr;
+  world_->DestroyBody(b2Bodies_.take(rb.body_));
+  rb.body_ = 0;
   std::erase_if(bodies_, [&](const BodyEntry& e) { return e.body == &rb; });
   if (collidersStay)
     for (Collider2D* c : attached)
@@ -273,23 +273,23 @@ void Physics2DWorld::removeBody(Rigidbody2D& rb) {
 
 void Physics2DWorld::updateBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
-  rb.body_->SetType(toB2(rb.settings_.type));
-  rb.body_->SetFixedRotation(rb.settings_.freezeRotation);
+  b2BodyOf(rb.body_)->SetType(toB2(rb.settings_.type));
+  b2BodyOf(rb.body_)->SetFixedRotation(rb.settings_.freezeRotation);
   applyMass(rb);
-  rb.body_->SetAwake(true);
+  b2BodyOf(rb.body_)->SetAwake(true);
 }
 
 void Physics2DWorld::applyMass(Rigidbody2D& rb) {
   if (!rb.body_ || rb.settings_.type != BodyType2D::Dynamic) return;
-  rb.body_->ResetMassData();
+  b2BodyOf(rb.body_)->ResetMassData();
   b2MassData md;
-  rb.body_->GetMassData(&md);
+  b2BodyOf(rb.body_)->GetMassData(&md);
   // The shapes give the distribution; the component gives the mass.
   float ratio = md.mass > 0.0f ? rb.settings_.mass / md.mass : 1.0f;
   md.mass = rb.settings_.mass;
   md.I *= ratio;
   if (rb.settings_.freezeRotation) md.I = 0.0f;
-  rb.body_->SetMassData(&md);
+  b2BodyOf(rb.body_)->SetMassData(&md);
 }
 
 void Physics2DWorld::attachColliders(Rigidbody2D& rb) {
@@ -330,7 +330,7 @@ void Physics2DWorld::createFixture(Collider2D& c) {
   float angle = 0.0f;
   b2Body* body = nullptr;
   if (rb) {
-    body = rb->body_;
+    body = b2BodyOf(rb->body_);
     GameObject bo = rb->gameObject();
     if (!(bo == o)) {
       glm::quat inv = glm::inverse(bo.rotation());
@@ -343,8 +343,8 @@ void Physics2DWorld::createFixture(Collider2D& c) {
     def.type = b2_staticBody;
     def.position = b2Vec2(pose.position.x, pose.position.y);
     def.angle = angleOf(pose.rotation);
-    c.ownBody_ = world_->CreateBody(&def);
-    body = c.ownBody_;
+    c.ownBody_ = b2Bodies_.add(world_->CreateBody(&def));
+    body = b2BodyOf(c.ownBody_);
   }
 
   glm::vec2 scale = glm::abs(glm::vec2(pose.scale));
@@ -367,7 +367,7 @@ void Physics2DWorld::createFixture(Collider2D& c) {
   def.restitution = c.settings_.bounciness;
   def.isSensor = c.settings_.trigger;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-  c.fixture_ = body->CreateFixture(&def);
+  c.fixture_ = b2Fixtures_.add(body->CreateFixture(&def));
   c.rigidbody_ = rb;
   c.builtScale_ = pose.scale;
   colliders_.push_back({&c, pose});
@@ -377,10 +377,11 @@ void Physics2DWorld::createFixture(Collider2D& c) {
 void Physics2DWorld::destroyFixture(Collider2D& c, bool keepPairs) {
   if (!c.fixture_) return;
   if (!keepPairs) contacts_.forget(c.id_);
-  if (c.ownBody_) world_->DestroyBody(c.ownBody_);
-  else c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-  c.fixture_ = nullptr;
-  c.ownBody_ = nullptr;
+  b2Fixture* fixture = b2Fixtures_.take(c.fixture_);
+  if (c.ownBody_) world_->DestroyBody(b2Bodies_.take(c.ownBody_));
+  else fixture->GetBody()->DestroyFixture(fixture);
+  c.fixture_ = 0;
+  c.ownBody_ = 0;
   c.rigidbody_ = nullptr;
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
 }
@@ -390,8 +391,8 @@ void Physics2DWorld::syncToWorld() {
   for (BodyEntry& e : bodies_) {
     physics::Pose pose = physics::poseOf(e.body->gameObject());
     if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
-    e.body->body_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
-    e.body->body_->SetAwake(true);
+    b2BodyOf(e.body->body_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b2BodyOf(e.body->body_)->SetAwake(true);
     e.synced = pose;
   }
   std::vector<Collider2D*> rescaled;
@@ -400,9 +401,9 @@ void Physics2DWorld::syncToWorld() {
     physics::Pose pose = physics::poseOf(c.gameObject());
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
     if (!c.ownBody_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
-    c.ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b2BodyOf(c.ownBody_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
     // A resting body does not notice the ground moving away under it.
-    for (b2ContactEdge* edge = c.ownBody_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = b2BodyOf(c.ownBody_)->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     e.synced = pose;
   }
   for (Collider2D* c : rescaled) rebuildCollider(*c);
@@ -410,7 +411,7 @@ void Physics2DWorld::syncToWorld() {
 
 void Physics2DWorld::syncFromWorld() {
   for (BodyEntry& e : bodies_) {
-    b2Body* b = e.body->body_;
+    b2Body* b = b2BodyOf(e.body->body_);
     // Kinematic bodies move by their velocity too.
     if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
     GameObject o = e.body->gameObject();

@@ -12,9 +12,6 @@
 
 #include "platform/scene_graph.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace bg {
 
 class Engine;
@@ -72,7 +69,7 @@ class Rigidbody2D : public Component {
   friend class Physics2DWorld;
   Settings settings_;
   Physics2DWorld* physics_ = nullptr;
-  b2Body* body_ = nullptr;
+  std::uint32_t body_ = 0;  // the world's id of the body; 0 while not in the world
 };
 
 class Collider2D : public Component {
@@ -113,8 +110,10 @@ class Collider2D : public Component {
   friend class Physics2DWorld;
   Settings settings_;
   Physics2DWorld* physics_ = nullptr;
-  b2Body* ownBody_ = nullptr;  // the static body of a collider without a rigid body
-  b2Fixture* fixture_ = nullptr;
+  // The world's ids: the static body of a collider without a rigid body, and
+  // the shape; 0 while there is none.
+  std::uint32_t ownBody_ = 0;
+  std::uint32_t fixture_ = 0;
   Rigidbody2D* rigidbody_ = nullptr;
   glm::vec3 builtScale_{1.0f};
   std::uint32_t id_ = 0;

@@ -11,6 +11,7 @@
 #include "platform/physics/contacts.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/pose.h"
+#include "platform/physics/slots.h"
 
 namespace bg {
 
@@ -31,6 +32,9 @@ class Physics2DWorld final : public Subsystem {
   void setGravity(glm::vec2 g);
   GameObject overlapPoint(glm::vec2 point) const;
   b2World& box2d() { return *world_; }
+  // The library's objects behind the components' ids; null for id 0.
+  b2Body* b2BodyOf(std::uint32_t id) const { return id ? b2Bodies_[id] : nullptr; }
+  b2Fixture* b2FixtureOf(std::uint32_t id) const { return id ? b2Fixtures_[id] : nullptr; }
 
   // Component side.
   void addBody(Rigidbody2D& body);
@@ -60,6 +64,8 @@ class Physics2DWorld final : public Subsystem {
 
   Engine& engine_;
   std::unique_ptr<b2World> world_;
+  physics::Slots<b2Body*> b2Bodies_;
+  physics::Slots<b2Fixture*> b2Fixtures_;
   std::vector<BodyEntry> bodies_;
   std::vector<ColliderEntry> colliders_;
   physics::ContactTracker contacts_;

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "platform/physics/physics3d_world.h"
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg {
 
@@ -71,7 +71,7 @@ btScalar damping(float drag) {
 
 bool staying(GameObject o) {
   if (!o.alive() || !o.activeInHierarchy()) return false;
-  const ObjectData* d = o.world()->data(o.id());
+  const ObjectData* d = worldDetail(*o.world()).data(o.id());
   return d && !d->destroying;
 }
 
@@ -584,6 +584,10 @@ void Physics3DWorld::syncToWorld() {
     if (!e.body->settings_.kinematic) {
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.activate(true);
+      // Contact points kept from the old place would push it back there: the
+      // body put somewhere meets what is around it anew.
+      if (btBroadphaseProxy* proxy = b.getBroadphaseHandle())
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
     }
     e.synced = pose;
   }

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/world.h"
+#include "platform/world_detail.h"
 
 namespace bg::physics {
 

@@ -3,6 +3,8 @@
 // the level select built from the stored wins.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "content/content.h"
@@ -12,6 +14,7 @@
 #include "maze/q_ball_movement.h"
 #include "maze/q_button_canvas.h"
 #include "maze/qsoundplay.h"
+#include "maze/take_screen_shot.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
@@ -214,6 +217,24 @@ TEST_F(MazeTest, ThePageStripSlidesAShareOfTheWayEachFrame) {
   select.NextButton();
   frames(1);
   EXPECT_FLOAT_EQ(select.levelPage->anchoredPosition.x, -4000.0f);
+}
+
+TEST_F(MazeTest, TheScreenshotKeyNumbersEachPressFromZero) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "maze-shots";
+  ::setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+  load("MainMenu1", 2);
+  EXPECT_FALSE(engine.store().hasKey("number"));
+  for (int press = 1; press <= 2; ++press) {
+    engine.input().queue({InputEvent::Kind::KeyDown, 0, {}, Key::G});
+    frames(1);
+    engine.input().queue({InputEvent::Kind::KeyUp, 0, {}, Key::G});
+    frames(1);
+    EXPECT_EQ(engine.store().getInt("number"), press);
+  }
+  EXPECT_EQ(find("takeScreenShot").getComponent<takeScreenShot>()->resolution, "720X1280");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "BallGames"));
+  EXPECT_EQ(mazeScreenshotName("BallGames", "1080X1920", 4), "BallGames_ScreenShot-1080X1920-4.png");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

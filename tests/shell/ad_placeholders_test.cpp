@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/world_detail.h"
 #include "shell/ad_manager.h"
 #include "shell/badmob_manager.h"
 
@@ -75,7 +76,7 @@ TEST_F(AdPlaceholdersTest, TheFirstManagerStaysAndANewcomerIsDestroyed) {
 TEST_F(AdPlaceholdersTest, TheDebugPanelDrawsOnlyWithIsDebug) {
   std::vector<RecordingGui::Drawn> drawn;
   engine.setDebugGui(std::make_unique<RecordingGui>(&drawn));
-  engine.world().runGui();
+  worldDetail(engine.world()).runGui();
   ASSERT_EQ(drawn.size(), 6u);
   const std::pair<GuiRect, const char*> expected[] = {
       {{20, 0, 100, 60}, "Load Full"},   {{20, 80, 100, 60}, "Load Video"},  {{20, 160, 100, 60}, "Show Banner"},
@@ -90,7 +91,7 @@ TEST_F(AdPlaceholdersTest, TheDebugPanelDrawsOnlyWithIsDebug) {
   }
   BAdMobManager::_AdMobInstance->isDebug = false;
   drawn.clear();
-  for (int i = 0; i < 3; ++i) engine.world().runGui();
+  for (int i = 0; i < 3; ++i) worldDetail(engine.world()).runGui();
   EXPECT_TRUE(drawn.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math.h"
+#include "platform/world_detail.h"
 #include "tower/background_color_change.h"
 #include "tower/character_shop.h"
 #include "tower/paint_management.h"
@@ -123,7 +124,7 @@ TEST_F(SpawnerTest, EachResetRequestIsClearedByItsOwnerAndTheBallKeepsItsSpeed) 
   EXPECT_LT(camera.position().y, cameraStart.y);  // it followed the ball down
   ball().getComponent<Rigidbody>()->setVelocity({0, -2, 0});
   Player_Controller::resetTrigger = Camera_Behavior::resetCamera = Cheese_Spawner::resetTrigger = true;
-  engine.world().runUpdate();  // the per-frame pass alone: no physics step between
+  worldDetail(engine.world()).runUpdate();  // the per-frame pass alone: no physics step between
   EXPECT_FALSE(Player_Controller::resetTrigger);
   EXPECT_FALSE(Camera_Behavior::resetCamera);
   EXPECT_FALSE(Cheese_Spawner::resetTrigger);
