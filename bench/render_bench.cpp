@@ -128,8 +128,8 @@ BENCHMARK(WindowedFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 // Whole frames (logic, drawing, the picture's copy to the window) at 720 x
 // 1280 without waiting for the display. Manual time is the whole process's
 // CPU time per frame; the counters add the wall time per frame, the slowest
-// frame, and the ratio to a clear-and-swap floor measured just before, in the
-// same run, so a busy machine moves both alike.
+// frame, and the ratio to a clear-and-swap floor measured just before and
+// just after, in the same run, so a busy machine moves both alike.
 void WindowedFrame(benchmark::State& state, const char* scene, int multisample) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
@@ -146,7 +146,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
       state.SkipWithError("scene not built yet");
       return;
     }
-    FrameCost floor = clearAndSwap();
+    FrameCost before = clearAndSwap();
     bg::BackendOptions backends;
     backends.headless = false;
     bg::installBackends(engine, backends);
@@ -159,23 +159,34 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     bg::runWindowed(engine, o);
-    report(state, meter.result(), floor);
+    FrameCost cost = meter.result(), after = clearAndSwap();
+    report(state, cost, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
+                          std::max(before.wallWorst, after.wallWorst)});
   }
 }
-BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, 4)
+// The window's own setting (no multisampling), and the showcase's meshes with
+// 4 samples for what multisampling costs.
+const int kDefaultSamples = bg::WindowOptions{}.multisample;
+BENCHMARK_CAPTURE(WindowedFrame, showcase, bg::testing::kShowcaseScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, showcase_no_msaa, bg::testing::kShowcaseScene, 0)
+BENCHMARK_CAPTURE(WindowedFrame, showcase_msaa4, bg::testing::kShowcaseScene, 4)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, 4)
+BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #ifdef BG_BENCH_CONTENT
 // The hub and the first scene of each game.
-BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", 4)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower, "Main", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.

@@ -1,12 +1,14 @@
 // The settings store on a real file: the cost of a frame (ten writes and the
 // commit) and, above all, the worst frame, which shows whether a checkpoint
-// ever runs inside one. Reads come from memory.
+// ever runs inside one; and the start on the WAL a killed run left. Reads come
+// from memory.
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -102,5 +104,80 @@ void BM_StoreRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_StoreRead)->Name("Store/Read");
+
+// A settings file as a killed run leaves it: its WAL holds `walMegabytes` of
+// commits that were never folded in. Kept aside as a copy, so every start
+// begins from the same files.
+void makeKilledRun(const std::string& path, const std::string& keptPrefix, long walMegabytes) {
+  bg::Log log;
+  {
+    bg::SettingsStore store(path, log);
+    for (int i = 0; i < 200; ++i) store.setString(fmt::format("key{}", i), std::string(100, 'k'));
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_wal_autocheckpoint(db, 0);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  const std::string text(3000, 'w');
+  for (long frame = 0; fs::file_size(path + "-wal") < std::uintmax_t(walMegabytes) << 20; ++frame) {
+    const std::string sql =
+        fmt::format("INSERT OR REPLACE INTO settings VALUES('pad{}', 2, '{}{}')", frame % 16, text, frame);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  // Copied while the writer is still open: closing it would fold the WAL in.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    fs::copy_file(path + suffix, keptPrefix + suffix, fs::copy_options::overwrite_existing, ec);
+  }
+  sqlite3_close(db);
+}
+
+// The start of a run after a killed one: open_ms is the store's opening on the
+// WAL that run left (checked, read, folded in and emptied), next_open_ms the
+// start after that, on the emptied WAL.
+void BM_StoreOpenAfterKill(benchmark::State& state) {
+  TempFolder folder;
+  const std::string path = (folder.dir / "settings.db").string();
+  const std::string kept = (folder.dir / "kept.db").string();
+  const long walMegabytes = long(state.range(0));
+  if (walMegabytes > 0) {
+    makeKilledRun(path, kept, walMegabytes);
+  } else {
+    bg::Log quiet;
+    {
+      bg::SettingsStore store(path, quiet);
+      store.setInt("Coin", 1);
+    }
+    fs::copy_file(path, kept);
+  }
+  bg::Log log;
+  // Seconds to open the store at `path` (its close is not counted).
+  auto timedOpen = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    bg::SettingsStore store(path, log);
+    benchmark::DoNotOptimize(store.values().size());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  double next = 0;
+  for (auto _ : state) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::error_code ec;
+      fs::remove(path + suffix, ec);
+      if (fs::exists(kept + suffix)) fs::copy_file(kept + suffix, path + suffix);
+    }
+    state.SetIterationTime(timedOpen());
+    next = timedOpen() * 1000.0;
+  }
+  state.counters["wal_mb"] = double(walMegabytes);
+  state.counters["next_open_ms"] = next;
+}
+BENCHMARK(BM_StoreOpenAfterKill)
+    ->Name("Store/OpenAfterKill")
+    ->ArgName("wal_mb")
+    ->Arg(0)
+    ->Arg(128)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

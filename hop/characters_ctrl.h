@@ -43,8 +43,10 @@ class CharactersCtrl : public Component {
   void awake() override;
   void start() override;
 
- private:
+  // The name of the character in play, as saved.
   std::string selected() const;
+
+ private:
   Eye* playerEye() const;
 };
 

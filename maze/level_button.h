@@ -1,7 +1,7 @@
 #pragma once
 // LevelButton, on each button of the level select: once made clickable it
 // loads the scene named by the text its button showed then (the level number,
-// which is the level scene's name).
+// which is the level scene's name). Its padlock shows while the level is locked.
 
 #include <string>
 
@@ -13,6 +13,8 @@ class LevelButton : public Component {
   BG_COMPONENT(LevelButton)
  public:
   std::string childText;
+  // Shown while the level is locked; may be empty.
+  GameObject lockMark;
 
   void makeClickable();
   void onClick();

@@ -38,8 +38,10 @@ void LSCanvas::start() {
     if (auto* image = b.getComponent<Image>()) image->sprite = open ? unlocked : locked;
     if (Text* text = b.getComponentInChildren<Text>(true)) text->text = open ? std::to_string(k + 1) : "";
     if (auto* button = b.getComponent<Button>()) button->interactable = open;
-    if (open)
-      if (auto* level = b.getComponent<LevelButton>()) level->makeClickable();
+    if (auto* level = b.getComponent<LevelButton>()) {
+      if (level->lockMark) level->lockMark.setActive(!open);
+      if (open) level->makeClickable();
+    }
   }
 }
 

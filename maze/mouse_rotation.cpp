@@ -1,5 +1,7 @@
 #include "maze/mouse_rotation.h"
 
+#include <algorithm>
+
 #include "maze/lift.h"
 #include "maze/maze_rules.h"
 #include "maze/q_button_canvas.h"
@@ -41,7 +43,11 @@ void MouseRotation::lateUpdate() {
                         float(in.keyHeld(Key::Left) || in.keyHeld(Key::A));
     const float up = float(in.keyHeld(Key::Up) || in.keyHeld(Key::W)) -
                      float(in.keyHeld(Key::Down) || in.keyHeld(Key::S));
-    if (right != 0.0f || up != 0.0f) tilt(right * keyTiltSpeed * dt, up * keyTiltSpeed * dt);
+    // A game controller's left stick tilts the same way, as far as it is pushed.
+    const glm::vec2 stick = in.stick();
+    const float across = std::clamp(right + stick.x, -1.0f, 1.0f);
+    const float along = std::clamp(up + stick.y, -1.0f, 1.0f);
+    if (across != 0.0f || along != 0.0f) tilt(across * keyTiltSpeed * dt, along * keyTiltSpeed * dt);
   }
   const glm::vec3 a = gameObject().eulerAngles();
   gameObject().setEulerAngles({maze::clampAngle(a.x, xClamp.x, xClamp.y), initialY,

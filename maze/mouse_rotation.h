@@ -1,8 +1,8 @@
 #pragma once
 // MouseRotation, on a maze level's board: a drag across the screen tilts the
-// board about the world's x and z axes (the arrow keys and WASD too, on a
-// desktop), only while the ball touches it, and every frame the board is held
-// within its tilt limits at its first yaw. While the ball touches the board it
+// board about the world's x and z axes (the arrow keys, WASD and a game
+// controller's left stick too, on a desktop), only while the ball touches it,
+// and every frame the board is held within its tilt limits at its first yaw. While the ball touches the board it
 // rides along as the board's child (or as the child of the lift it is on) under
 // the strong gravity; once it leaves, the weaker gravity holds.
 
@@ -23,7 +23,7 @@ class MouseRotation : public Component {
   float initialY = 0.0f;
   bool collided = false;
   Ref<QButtonCanvas> buttonCanvas;
-  // Degrees per second that a held arrow key tilts by.
+  // Degrees per second that a held arrow key (or a stick pushed all the way) tilts by.
   float keyTiltSpeed = 40.0f;
 
   void start() override;

@@ -74,8 +74,11 @@ void Engine::frame() {
   // 8. End of the frame.
   w.runEndOfFrameRoutines();
   w.endFrame();
-  if (scenes_.performPending(world))
+  if (scenes_.performPending(world)) {
     for (auto& s : subsystems_) s->sceneLoaded(*this);
+    // A scene load is a pause for the player: a good moment to keep the WAL small.
+    store_->checkpointSoon();
+  }
   for (auto& s : subsystems_) s->endFrame(*this);
   store_->commitFrame();
 }

@@ -39,6 +39,9 @@ enum ValueType : int { kTypeInt = 0, kTypeFloat = 1, kTypeText = 2 };
 // (4 KiB each) or, if anything is waiting, this often.
 constexpr int kCheckpointPages = 256;
 constexpr auto kCheckpointPeriod = std::chrono::seconds(5);
+// Once a checkpoint has caught up, the next commit cuts the WAL file back to
+// this size: a run that once wrote a lot leaves no large file behind.
+constexpr int kWalSizeLimitBytes = 1 << 20;
 
 struct DbClose {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -51,8 +54,9 @@ using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
 // Why opening failed decides what happens to the file.
 enum class OpenFailure {
-  Damaged,  // not a database, corrupt or not ours: moved aside, start fresh
-  Other,    // busy, read-only, I/O: leave the file alone, run in memory
+  Damaged,   // not a database, corrupt or not ours: moved aside, start fresh
+  ReadOnly,  // sound but cannot be written: play with its values in memory
+  Other,     // busy, I/O: leave the file alone, run in memory
 };
 
 struct OpenError {
@@ -154,6 +158,13 @@ class Checkpointer {
   void committed(int pages) {
     pending_.store(true, std::memory_order_relaxed);
     if (pages >= kCheckpointPages && !urgent_.exchange(true, std::memory_order_relaxed)) wake_.notify_one();
+  }
+
+  // Frame thread: checkpoint soon whatever the WAL holds (a scene load, a
+  // natural pause for the player).
+  void requestNow() {
+    pending_.store(true, std::memory_order_relaxed);
+    if (!urgent_.exchange(true, std::memory_order_relaxed)) wake_.notify_one();
   }
 
   // Frame thread: the result code of a checkpoint that failed since the last call.
@@ -301,63 +312,32 @@ namespace {
 
 using Values = std::map<std::string, StoreValue, std::less<>>;
 
-// Opens the file, checks it, prepares it for frame commits and reads every
-// value. Any failure leaves the file closed.
-std::variant<Db, OpenError> openChecked(const std::string& path, Values& values, const Log& log) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  Db db(raw);
-  auto fail = [&](int code, std::string_view doing) {
-    return OpenError{classify(code), fmt::format("{}: {}", doing, dbMessage(db.get(), code))};
-  };
-  if (rc != SQLITE_OK) return fail(rc, "open");
-  sqlite3_extended_result_codes(db.get(), 1);
-  // Until the file has passed its checks, closing must not fold a WAL into it
-  // or delete that WAL: a damaged set is moved aside as it was found.
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // Another instance of the program may hold the write lock for a moment.
-  sqlite3_busy_timeout(db.get(), 2000);
-
+// Whose file is it? Asked before anything is changed, so a file that is moved
+// aside keeps its bytes. Sets `fresh` for a file with nothing in it yet.
+std::optional<OpenError> checkOwner(sqlite3* db, bool& fresh) {
   std::string result;
-  if ((rc = querySingle(db.get(), "PRAGMA integrity_check", &result)) != SQLITE_OK) return fail(rc, "integrity check");
+  int rc = querySingle(db, "PRAGMA integrity_check", &result);
+  if (rc != SQLITE_OK) return OpenError{classify(rc), fmt::format("integrity check: {}", dbMessage(db, rc))};
   if (result != "ok") return OpenError{OpenFailure::Damaged, fmt::format("integrity check: {}", result)};
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
-    return OpenError{OpenFailure::Other, "the file is read-only"};
-
-  // Whose file is it? Asked before anything is changed, so a file that is
-  // moved aside keeps its bytes.
   std::string appId, version, tables;
-  if ((rc = querySingle(db.get(), "PRAGMA application_id", &appId)) != SQLITE_OK ||
-      (rc = querySingle(db.get(), "PRAGMA user_version", &version)) != SQLITE_OK ||
-      (rc = querySingle(db.get(), "SELECT count(*) FROM sqlite_schema", &tables)) != SQLITE_OK)
-    return fail(rc, "schema");
-  const bool fresh = tables == "0" && appId == "0";
+  if ((rc = querySingle(db, "PRAGMA application_id", &appId)) != SQLITE_OK ||
+      (rc = querySingle(db, "PRAGMA user_version", &version)) != SQLITE_OK ||
+      (rc = querySingle(db, "SELECT count(*) FROM sqlite_schema", &tables)) != SQLITE_OK)
+    return OpenError{classify(rc), fmt::format("schema: {}", dbMessage(db, rc))};
+  fresh = tables == "0" && appId == "0";
   if (!fresh) {
     if (appId != std::to_string(kApplicationId)) return OpenError{OpenFailure::Damaged, "not a settings file"};
     if (version != std::to_string(kSchemaVersion))
       return OpenError{OpenFailure::Damaged, fmt::format("unknown schema version {}", version)};
   }
+  return std::nullopt;
+}
 
-  if ((rc = querySingle(db.get(), "PRAGMA journal_mode=WAL", &result)) != SQLITE_OK) return fail(rc, "journal mode");
-  if (result != "wal") log.warningf("settings: {} cannot use a WAL journal ({}); saving will be slower", path, result);
-  if ((rc = querySingle(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc, "synchronous");
-  // Checkpoints happen on the background connection, never inside a commit.
-  sqlite3_wal_autocheckpoint(db.get(), 0);
-
-  if (fresh) {
-    const std::string create = fmt::format(
-        "BEGIN;"
-        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA application_id={};"
-        "PRAGMA user_version={};"
-        "COMMIT;",
-        kApplicationId, kSchemaVersion);
-    if ((rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
-      return fail(rc, "create table");
-  }
-
-  Stmt select = prepare(db.get(), "SELECT key, type, value FROM settings", rc);
-  if (rc != SQLITE_OK) return OpenError{OpenFailure::Damaged, fmt::format("schema: {}", dbMessage(db.get(), rc))};
+// Reads every value of a checked file.
+std::optional<OpenError> readValues(sqlite3* db, const std::string& path, Values& values, const Log& log) {
+  int rc = 0;
+  Stmt select = prepare(db, "SELECT key, type, value FROM settings", rc);
+  if (rc != SQLITE_OK) return OpenError{OpenFailure::Damaged, fmt::format("schema: {}", dbMessage(db, rc))};
   int skipped = 0;
   sqlite3_stmt* s = select.get();
   while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -393,13 +373,105 @@ std::variant<Db, OpenError> openChecked(const std::string& path, Values& values,
     }
     ++skipped;
   }
-  if (rc != SQLITE_DONE) return fail(rc, "read");
+  if (rc != SQLITE_DONE) return OpenError{classify(rc), fmt::format("read: {}", dbMessage(db, rc))};
+  if (skipped) log.warningf("settings: {} holds {} unreadable value(s); they are ignored", path, skipped);
+  return std::nullopt;
+}
+
+// Opens the file, checks it, prepares it for frame commits and reads every
+// value. Any failure leaves the file closed.
+std::variant<Db, OpenError> openChecked(const std::string& path, Values& values, const Log& log) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  Db db(raw);
+  auto fail = [&](int code, std::string_view doing) {
+    return OpenError{classify(code), fmt::format("{}: {}", doing, dbMessage(db.get(), code))};
+  };
+  if (rc != SQLITE_OK) return fail(rc, "open");
+  sqlite3_extended_result_codes(db.get(), 1);
+  // Until the file has passed its checks, closing must not fold a WAL into it
+  // or delete that WAL: a damaged set is moved aside as it was found.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Another instance of the program may hold the write lock for a moment.
+  sqlite3_busy_timeout(db.get(), 2000);
+
+  bool fresh = false;
+  if (auto err = checkOwner(db.get(), fresh)) return *err;
+  if (sqlite3_db_readonly(db.get(), "main") == 1) return OpenError{OpenFailure::ReadOnly, "the file is read-only"};
+
+  std::string result;
+  if ((rc = querySingle(db.get(), "PRAGMA journal_mode=WAL", &result)) != SQLITE_OK) return fail(rc, "journal mode");
+  if (result != "wal") log.warningf("settings: {} cannot use a WAL journal ({}); saving will be slower", path, result);
+  if ((rc = querySingle(db.get(), "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc, "synchronous");
+  if ((rc = querySingle(db.get(), fmt::format("PRAGMA journal_size_limit={}", kWalSizeLimitBytes), nullptr)) !=
+      SQLITE_OK)
+    return fail(rc, "journal size limit");
+  // Checkpoints happen on the background connection, never inside a commit.
+  sqlite3_wal_autocheckpoint(db.get(), 0);
+
+  if (fresh) {
+    const std::string create = fmt::format(
+        "BEGIN;"
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "PRAGMA application_id={};"
+        "PRAGMA user_version={};"
+        "COMMIT;",
+        kApplicationId, kSchemaVersion);
+    if ((rc = sqlite3_exec(db.get(), create.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return fail(rc, "create table");
+  }
+
+  if (auto err = readValues(db.get(), path, values, log)) return *err;
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // From now on the frame thread must not sleep on a lock: a busy commit fails
   // at once and its writes go with the next frame.
   sqlite3_busy_timeout(db.get(), 0);
-  if (skipped) log.warningf("settings: {} holds {} unreadable value(s); they are ignored", path, skipped);
+  // A run that was killed leaves its WAL behind, and the next run would append
+  // to it: fold it in and empty it now, while nothing else is going on. (Busy,
+  // when another instance is using the file: the background checkpoints and
+  // the size limit take over.)
+  sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   return db;
+}
+
+// A path as an SQLite URI ("file:" with '%', '?' and '#' escaped).
+std::string fileUri(const std::string& path, std::string_view query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else uri += c;
+  }
+  return uri + "?" + std::string(query);
+}
+
+// Reads the values of a file that cannot be written (or whose folder cannot
+// be): nothing is changed on disk. A WAL file needs its -shm beside it, which
+// a folder that cannot be written cannot get; then the file is read as it is
+// (immutable), without what only the WAL holds.
+std::optional<OpenError> readOnlyValues(const std::string& path, Values& values, const Log& log) {
+  std::optional<OpenError> failure;
+  for (std::string_view query : {"mode=ro", "immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(fileUri(path, query).c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+      failure = OpenError{classify(rc), fmt::format("open: {}", dbMessage(db.get(), rc))};
+      continue;
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    bool fresh = false;
+    failure = checkOwner(db.get(), fresh);
+    if (!failure && !fresh) {
+      Values read;
+      failure = readValues(db.get(), path, read, log);
+      if (!failure) values = std::move(read);
+    }
+    // Damage is damage in either mode; only a file that cannot be opened
+    // this way is worth the second way.
+    if (!failure || failure->kind == OpenFailure::Damaged) return failure;
+  }
+  return failure;
 }
 
 }  // namespace
@@ -408,18 +480,17 @@ SettingsStore::SettingsStore(std::string path, const Log& log) : path_(std::move
   if (path_ == kMemory) return;
 
   const fs::path file(path_);
+  std::error_code ec;
   if (file.has_parent_path()) {
-    std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    if (ec || access(file.parent_path().c_str(), W_OK | X_OK) != 0) {
-      if (!ec) ec = std::error_code(errno, std::generic_category());
-      log_.errorf("settings: cannot write the folder {} ({}); settings are kept in memory only and will not be saved",
-                  file.parent_path().string(), ec.message());
-      return;
-    }
+    if (!ec && access(file.parent_path().c_str(), W_OK | X_OK) != 0) ec = std::error_code(errno, std::generic_category());
+  }
+  if (ec) {
+    // The progress saved so far is still the player's: play with it.
+    openReadOnly(fmt::format("cannot write the folder {} ({})", file.parent_path().string(), ec.message()));
+    return;
   }
 
-  std::error_code ec;
   const bool existed = fs::exists(file, ec);
   Values loaded;
   auto opened = openChecked(path_, loaded, log_);
@@ -435,6 +506,10 @@ SettingsStore::SettingsStore(std::string path, const Log& log) : path_(std::move
                 aside);
     loaded.clear();
     opened = openChecked(path_, loaded, log_);
+  }
+  if (auto* err = std::get_if<OpenError>(&opened); err && err->kind == OpenFailure::ReadOnly) {
+    openReadOnly(fmt::format("{} is read-only", path_));
+    return;
   }
   if (auto* err = std::get_if<OpenError>(&opened)) {
     log_.errorf("settings: cannot use {} ({}); settings are kept in memory only and will not be saved", path_,
@@ -469,6 +544,23 @@ SettingsStore::SettingsStore(std::string path, const Log& log) : path_(std::move
 
   values_ = std::move(loaded);
   backend_ = std::move(backend);
+}
+
+void SettingsStore::openReadOnly(const std::string& why) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) {
+    log_.errorf("settings: {}; settings are kept in memory only and will not be saved", why);
+    return;
+  }
+  Values loaded;
+  if (auto err = readOnlyValues(path_, loaded, log_)) {
+    log_.errorf("settings: {}, and {} cannot be read ({}); settings are kept in memory only and will not be saved",
+                why, path_, err->what);
+    return;
+  }
+  values_ = std::move(loaded);
+  log_.errorf("settings: {}; playing with the progress saved in {}, but new progress will not be saved", why,
+              path_);
 }
 
 SettingsStore::~SettingsStore() {
@@ -534,6 +626,10 @@ void SettingsStore::save() {
 
 void SettingsStore::commitFrame() {
   if (backend_) backend_->commitPending();
+}
+
+void SettingsStore::checkpointSoon() {
+  if (backend_ && backend_->checkpointer) backend_->checkpointer->requestNow();
 }
 
 bool SettingsStore::inMemory() const { return !backend_; }

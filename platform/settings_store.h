@@ -23,8 +23,10 @@ using StoreValue = std::variant<int, float, std::string>;
 class SettingsStore {
  public:
   // ":memory:" keeps nothing on disk. A file that cannot be opened or fails its
-  // integrity check is moved aside and the store starts empty; a folder that
-  // cannot be written gives an in-memory store. Both say so through the log.
+  // integrity check is moved aside and the store starts empty. A file that
+  // cannot be written, or whose folder cannot be, is read as it is: the values
+  // saved so far play on in memory and nothing more is saved. Each says so
+  // once through the log.
   static constexpr std::string_view kMemory = ":memory:";
   SettingsStore(std::string path, const Log& log);
   ~SettingsStore();
@@ -49,6 +51,9 @@ class SettingsStore {
   void save();
   // Commits the writes of the frame that ends; the engine calls it.
   void commitFrame();
+  // Asks the background connection to fold the WAL into the file soon; the
+  // engine calls it at every scene load. Never waits.
+  void checkpointSoon();
 
   // All values, sorted by key (for dumps and tests).
   const std::map<std::string, StoreValue, std::less<>>& values() const { return values_; }
@@ -59,6 +64,7 @@ class SettingsStore {
  private:
   struct Backend;
   void write(std::string_view key, StoreValue value);
+  void openReadOnly(const std::string& why);
 
   std::string path_;
   const Log& log_;

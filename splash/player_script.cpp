@@ -55,6 +55,15 @@ void playerScript::playOnce(std::size_t sound) {
   if (auto* source = onCamera<AudioSource>(*this)) source->playOneShot(sounds[sound]);
 }
 
+void playerScript::keep(std::deque<GameObject>& list, GameObject added, std::size_t most) {
+  if (!added) return;
+  list.push_back(added);
+  while (list.size() > most) {
+    if (list.front()) destroy(list.front());
+    list.pop_front();
+  }
+}
+
 void playerScript::hop(int direction) {
   const track::DirectionRow& row = track::kRows[std::size_t(direction)];
   if (auto* body = gameObject().getComponent<Rigidbody>()) body->setVelocity(row.hop);
@@ -90,6 +99,7 @@ void playerScript::land(GameObject pad) {
   const glm::vec3 at = pad.position();
   GameObject mark = spawnCopy(splashTexture, {at.x, kMarkY, at.z}, {90.0f, 0.0f, 0.0f});
   if (mark) mark.setLocalScale(glm::vec3(spawnTextureScale));
+  keep(marks, mark, kMarksKept);
   if (auto* colours = onCamera<choseLevel>(*this); colours && mark) colours->randomColor(mark, ColorRandom);
   engine().time().setTimeScale(0.8f);
   pad.setTag("destroy");
@@ -160,6 +170,7 @@ void playerScript::update() {
   if (coinRandom == 3 && spawnObje) {
     GameObject c = spawnCopy(coin, {spawnObje.position().x, kCoinY, spawnObje.position().z}, glm::vec3(0.0f));
     if (c) c.setName("coin");
+    keep(coins, c, kCoinsKept);
     coinRandom = 0;
   }
   if (gameObject().position().y <= kFallY) fall();

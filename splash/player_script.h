@@ -6,6 +6,7 @@
 // added at the far end of the track in the next frame; every few new pads the
 // pads shrink and draw closer (a difficulty step). Falling below the track ends
 // the game. Disabled until the start tap; it disables itself at game over.
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class playerScript : public Component {
   // Height of the splash marks and of the fall mark, and of a coin.
   static constexpr float kMarkY = -1.4f;
   static constexpr float kCoinY = -0.4f;
+  // The newest marks and coins kept: the track is endless, and older ones lie
+  // far behind the ball, out of sight.
+  static constexpr std::size_t kMarksKept = 60;
+  static constexpr std::size_t kCoinsKept = 8;
 
   // Scene values.
   GameObject Splash;         // the pad template: tagged "splash", a collider, an Animator ("splashDown", "splash")
@@ -53,6 +58,7 @@ class playerScript : public Component {
   int shrinkSteps = 0;  // difficulty steps that shrank the pads (bounded)
   GameObject lastGameObje;
   GameObject spawnObje;
+  std::deque<GameObject> marks, coins;  // oldest first
 
   void start() override;
   void update() override;
@@ -66,6 +72,7 @@ class playerScript : public Component {
   void difficultyStep();
   void fall();
   void playOnce(std::size_t sound);
+  void keep(std::deque<GameObject>& list, GameObject added, std::size_t most);
 };
 
 }  // namespace bg

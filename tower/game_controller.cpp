@@ -76,6 +76,7 @@ void Game_Controller::start() {
   SettingsStore& store = engine().store();
   BESTSCORE = store.getInt(kBestScoreKey, 0);
   COINS = store.getInt(kCoinsKey, 0);
+  ForgetAbandonedGame();
   SetMenu();
   setActive(B_Replay, false);
   setActive(backbtn, true);
@@ -128,6 +129,13 @@ void Game_Controller::RefreshTexts() {
   setText(CoinsShop, coins);
 }
 
+void Game_Controller::ForgetAbandonedGame() {
+  SCORE = 0;
+  Player_Controller::cheeseCombo = 0;
+  gameoverTrigger = false;
+  gameoverTrigger1 = false;
+}
+
 void Game_Controller::setTimeScale(float scale) { engine().time().setTimeScale(scale); }
 
 void Game_Controller::SetMenu() {
@@ -150,6 +158,8 @@ void Game_Controller::SetGame() {
   hide(GAMEOVER);
   hide(PAUSE);
   SCORE = 0;
+  gameoverTrigger = false;
+  gameoverTrigger1 = false;  // every game starts with a bouncing ball
   setTimeScale(1.0f);
 }
 

@@ -88,6 +88,9 @@ class Game_Controller : public Component {
   Routine HideScreenshotButtonCoroutine();
   Routine FadeTo(float alphaTarget);
   void setTimeScale(float scale);
+  // A new visit or a restart: the score, the combo and the game-over requests
+  // of a game left unfinished (paused, then reloaded) credit nothing here.
+  static void ForgetAbandonedGame();
 };
 
 }  // namespace bg

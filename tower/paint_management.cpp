@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "tower/cheese_behavior.h"
 
 namespace bg {
 
@@ -48,12 +49,32 @@ void Paint_Management::onContactBegin(const Contact& contact) {
   }
 }
 
+void Paint_Management::KeepRoomFor(GameObject disc) {
+  std::erase_if(splashes_, [](const Splash& s) { return !s.splash.alive(); });
+  int count = 0;
+  for (const Splash& s : splashes_) count += s.disc == disc;
+  for (auto it = splashes_.begin(); count >= kSplashesPerDisc && it != splashes_.end();) {
+    if (it->disc != disc) {
+      ++it;
+      continue;
+    }
+    destroy(it->splash);  // the oldest goes
+    it = splashes_.erase(it);
+    --count;
+  }
+}
+
 void Paint_Management::SpawnPaintSplash(GameObject part) {
+  GameObject holder = part.parent();
+  auto* owner = holder ? holder.getComponentInParent<Cheese_Behavior>() : nullptr;
+  const GameObject disc = owner ? owner->gameObject() : part;
+  KeepRoomFor(disc);
   const glm::vec3 ball = gameObject().position();
   const glm::vec3 at{ball.x, part.position().y - kSplashDrop, ball.z};
   GameObject splash =
       engine().templates().spawn(world(), paintSplashPrefab, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), part);
   if (!splash) return;
+  splashes_.push_back({disc, splash});
   splash.setLocalScale(glm::vec3(paintSplashScale));
   // Forward straight up: the flat splash lies on the part.
   splash.setRotation(eulerToQuat({-90.0f, 0.0f, 0.0f}));

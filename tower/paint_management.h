@@ -1,9 +1,11 @@
 #pragma once
 // Paint_Management, on the ball: a paint splash in the ball's colour wherever
 // the ball touches a disc part (it sticks to the part and goes with it), a
-// paint burst, and the trail and bursts coloured like the ball.
+// paint burst, and the trail and bursts coloured like the ball. A disc keeps
+// its newest few splashes.
 
 #include <string>
+#include <vector>
 
 #include "platform/particles.h"
 #include "platform/render.h"
@@ -24,6 +26,9 @@ class Paint_Management : public Component {
   static constexpr float kSplashDrop = 0.18f;
   // A move longer than this within one frame is a jump, not a flight.
   static constexpr float kJump = 2.0f;
+  // Splashes kept on one disc: a ball bouncing on one place for long (the
+  // menu waits) paints it without piling up objects.
+  static constexpr int kSplashesPerDisc = 8;
 
   void start() override;
   // A ball put back at its start (a reset) leaves no streak across the screen.
@@ -34,8 +39,14 @@ class Paint_Management : public Component {
   Color ballColor() const;
 
  private:
+  struct Splash {
+    GameObject disc, splash;
+  };
   void SpawnPaintSplash(GameObject part);
+  // Makes room for one more splash on the disc: the oldest beyond the bound goes.
+  void KeepRoomFor(GameObject disc);
   glm::vec3 lastPosition_{0.0f};
+  std::vector<Splash> splashes_;  // the live splashes, oldest first
 };
 
 }  // namespace bg

@@ -5,7 +5,6 @@
 
 #include "platform/engine.h"
 #include "platform/math.h"
-#include "platform/physics/physics3d.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "tower/cheese_behavior.h"
@@ -20,6 +19,14 @@ namespace {
 using State = Game_Controller::GameState;
 
 glm::vec2 screenSize(Engine& e) { return {float(e.screen().width()), float(e.screen().height())}; }
+
+// The angle of a point about the vertical axis, from +x towards +z, in degrees.
+float polarDegrees(glm::vec3 p) { return glm::degrees(std::atan2(p.z, p.x)); }
+
+float wrapDegrees(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0.0f ? a + 360.0f : a;
+}
 
 }  // namespace
 
@@ -96,47 +103,58 @@ GameObject TowerBot::discBelow(float y, GameObject& above) const {
   return {};
 }
 
-std::array<TowerBot::Under, TowerBot::kSamples> TowerBot::scan(GameObject disc) const {
-  std::array<Under, kSamples> ring{};
-  const glm::vec3 b = ball.position();
-  const float depth = b.y - disc.position().y + discBottom + 0.2f;
-  for (int i = 0; i < kSamples; ++i) {
-    const float turn = float(i * kStep);
-    glm::vec3 p = eulerToQuat({0.0f, -turn, 0.0f}) * glm::vec3(b.x, 0.0f, b.z);
-    p.y = b.y - ballRadius - 0.02f;
-    RaycastHit hit;
-    ring[std::size_t(i)] = Under::Gap;
-    if (!Physics3D::raycast(engine(), Ray{p, {0.0f, -1.0f, 0.0f}}, hit, depth)) continue;
-    auto* owner = hit.object.parent() ? hit.object.parent().getComponentInParent<Cheese_Behavior>() : nullptr;
-    if (!owner || owner->gameObject() != disc) continue;
-    ring[std::size_t(i)] = hit.object.compareTag("Enemy") ? Under::Enemy : Under::Cheese;
+GameObject TowerBot::discAfter(GameObject disc) const {
+  bool found = false;
+  for (GameObject d : tower.gameObject().children()) {
+    if (found) return d;
+    found = d == disc;
+  }
+  return {};
+}
+
+TowerBot::Ring TowerBot::scan(GameObject disc) const {
+  Ring ring{};
+  ring.fill(Under::Gap);
+  auto* owner = disc ? disc.getComponent<Cheese_Behavior>() : nullptr;
+  if (!owner) return ring;
+  // Each part covers sectorDegrees of the circle from the angle its own x axis
+  // points at; sample i is what a turn of i * kStep brings under the ball.
+  const float ballAngle = polarDegrees(ball.position());
+  for (GameObject part : owner->parts()) {
+    const float from = polarDegrees(part.rotation() * glm::vec3(1.0f, 0.0f, 0.0f));
+    const Under kind = part.compareTag("Enemy") ? Under::Enemy : Under::Cheese;
+    for (int i = 0; i < kSamples; ++i)
+      if (wrapDegrees(ballAngle + float(i * kStep) - from) < sectorDegrees) ring[std::size_t(i)] = kind;
   }
   return ring;
 }
 
-float TowerBot::chooseTurn(const std::array<Under, kSamples>& ring) const {
-  auto at = [&](int i) { return ring[std::size_t(((i % kSamples) + kSamples) % kSamples)]; };
-  // Near the pole the ball covers about 13 degrees either side of its place:
-  // three samples.
-  auto gapAt = [&](int i) {
+float TowerBot::chooseTurn(const Ring& ring, const Ring& next) const {
+  auto at = [](const Ring& r, int i) { return r[std::size_t(((i % kSamples) + kSamples) % kSamples)]; };
+  // Near the pole the ball covers about 11 degrees either side of its place:
+  // three samples and a little room.
+  auto gapAt = [&](const Ring& r, int i) {
     for (int d = -3; d <= 3; ++d)
-      if (at(i + d) != Under::Gap) return false;
+      if (at(r, i + d) != Under::Gap) return false;
     return true;
   };
-  auto safeAt = [&](int i) {
+  auto safeAt = [&](const Ring& r, int i) {
     for (int d = -2; d <= 2; ++d)
-      if (at(i + d) == Under::Enemy) return false;
+      if (at(r, i + d) == Under::Enemy) return false;
     return true;
   };
+  // The whole tower turns as one: through a gap, the ball lands on the next
+  // disc at the same turn. The nearest gap above a safe place, else the
+  // nearest gap; else the nearest safe place to land.
+  for (bool landSafe : {true, false})
+    for (int d = 0; d <= kSamples / 2; ++d)
+      for (int s : {d, -d})
+        if (gapAt(ring, s) && (!landSafe || safeAt(next, s))) return float(s * kStep);
   const bool perfect = Player_Controller::cheeseCombo >= Player_Controller::kPerfectCombo;
-  // The nearest gap, either way; else the nearest safe place to land.
-  for (int d = 0; d <= kSamples / 2; ++d)
-    for (int s : {d, -d})
-      if (gapAt(s)) return float(s * kStep);
-  if (perfect || safeAt(0)) return 0.0f;
+  if (perfect || safeAt(ring, 0)) return 0.0f;
   for (int d = 1; d <= kSamples / 2; ++d)
     for (int s : {d, -d})
-      if (safeAt(s)) return float(s * kStep);
+      if (safeAt(ring, s)) return float(s * kStep);
   return 0.0f;
 }
 
@@ -150,7 +168,14 @@ void TowerBot::play() {
   const bool clearAbove = !above || y + ballRadius < above.position().y - discBottom - 0.05f;
   const bool clearBelow = y - ballRadius > disc.position().y - discTop - 0.01f;
   if (!clearAbove || !clearBelow) return;
-  float turn = chooseTurn(scan(disc));
+  // One plan per disc, held as the tower's angle to reach: choosing afresh
+  // every frame would waver between two places and never get to either.
+  const float towerAngle = polarDegrees(tower.gameObject().rotation() * glm::vec3(1.0f, 0.0f, 0.0f));
+  if (disc != planDisc_) {
+    planDisc_ = disc;
+    planAngle_ = towerAngle - chooseTurn(scan(disc), scan(discAfter(disc)));
+  }
+  float turn = wrapDegrees(towerAngle - planAngle_);
   if (turn > 180.0f) turn -= 360.0f;
   if (std::abs(turn) < 1.0f) return;
   turn = std::clamp(turn, -maxTurnPerFrame, maxTurnPerFrame);

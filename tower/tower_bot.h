@@ -5,9 +5,9 @@
 // with one finger so that a gap comes under the ball, keeping enemy parts away
 // from the place the ball lands on.
 //
-// It reads the tower through downward ray casts around the ball's circle, on
-// the disc below the ball, and turns only while the ball is clear of every
-// disc's slab, so a turning part never strikes the ball from the side.
+// It reads the disc below the ball from the places of its parts, as a player
+// sees them, and turns only while the ball is clear of every disc's slab, so a
+// turning part never strikes the ball from the side.
 
 #include <array>
 
@@ -27,6 +27,7 @@ class TowerBot : public Component {
   float ballRadius = 0.25f;
   float discTop = 0.19f;     // below a disc's origin: its top surface
   float discBottom = 0.39f;  // below a disc's origin: its bottom surface
+  float sectorDegrees = 30.0f;  // the arc one disc part covers
   float maxTurnPerFrame = 9.0f;  // degrees; a quick but human drag
 
   int discsPassed = 0;  // counted from the combo
@@ -35,11 +36,12 @@ class TowerBot : public Component {
   void update() override;
 
   // What lies under the ball's circle on one disc, every kStep degrees of
-  // turn, by ray casts: the turn that brings the ball over a gap, or away from
-  // an enemy part; 0 when the place under the ball is fine as it is.
+  // turn: the turn that brings the ball over a gap, or away from an enemy
+  // part; 0 when the place under the ball is fine as it is.
   static constexpr int kStep = 6;
   static constexpr int kSamples = 360 / kStep;
   enum class Under : unsigned char { Gap, Cheese, Enemy };
+  using Ring = std::array<Under, kSamples>;
 
  private:
   void tapButton(GameObject button);
@@ -49,8 +51,9 @@ class TowerBot : public Component {
   void moveTo(glm::vec2 at);
   void release();
   GameObject discBelow(float y, GameObject& above) const;
-  std::array<Under, kSamples> scan(GameObject disc) const;
-  float chooseTurn(const std::array<Under, kSamples>& ring) const;
+  GameObject discAfter(GameObject disc) const;  // the next disc down, or none
+  Ring scan(GameObject disc) const;               // all gap for none
+  float chooseTurn(const Ring& ring, const Ring& next) const;
 
   bool fingerDown_ = false;
   glm::vec2 finger_{0.0f};
@@ -58,6 +61,8 @@ class TowerBot : public Component {
   int lastCombo_ = 0;
   bool milestoneLogged_ = false;
   int lastState_ = -1;
+  GameObject planDisc_;     // the disc the plan is for
+  float planAngle_ = 0.0f;  // the tower's angle (its x axis, about the vertical) that puts the ball where planned
 };
 
 }  // namespace bg

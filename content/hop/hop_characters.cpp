@@ -10,6 +10,7 @@
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
 #include "content/screen_kit.h"
+#include "hop/character_rim.h"
 #include "hop/eye.h"
 #include "hop/move_player.h"
 #include "platform/animator.h"
@@ -53,10 +54,18 @@ void makePlayer(GameObject o, const Sprite& sprite, Color color) {
   move.velocityY = 5.8f;
 }
 
+// The dark rim just behind a character's picture: it reads on every course colour.
+void rim(World& w, GameObject picture, Shape shape, glm::vec2 size) {
+  kit::sprite(w, picture, "Rim", makeSprite("Rim", shape, size * 1.22f), hop_look::kRim, {0.0f, 0.0f, 0.01f}, 9)
+      .addComponent<CharacterRim>();
+}
+
 GameObject buildMovedEye(World& w) {
-  GameObject root = w.create("MovedEye");
+  const hop_look::CharacterLook& look = hop_look::kCharacters[0];
+  GameObject root = w.create(look.name);
   GameObject body = w.create("Body", root);
-  makePlayer(body, makeSprite("MovedEye", Shape::Circle, {2 * kRadius, 2 * kRadius}), rgba255(255, 138, 61));
+  makePlayer(body, makeSprite(look.name, look.shape, glm::vec2(2 * kRadius)), look.color);
+  rim(w, body, look.shape, glm::vec2(2 * kRadius));
   auto& eye = body.addComponent<Eye>();
   eye.stepAngle = 30.0f;
   eye.smooth = 6.0f;
@@ -72,21 +81,11 @@ GameObject buildMovedEye(World& w) {
   return root;
 }
 
-struct Ball {
-  const char* name;
-  Shape shape;
-  Color color;
-};
-
-constexpr std::array<Ball, 3> kBalls{{
-    {"StarBall", Shape::Star, rgba255(255, 202, 40)},
-    {"HeartBall", Shape::Heart, rgba255(240, 84, 120)},
-    {"DiamondBall", Shape::Diamond, rgba255(66, 165, 245)},
-}};
-
-GameObject buildBall(World& w, const Ball& b) {
+GameObject buildBall(World& w, const hop_look::CharacterLook& b) {
   GameObject root = w.create(b.name);
-  makePlayer(root, makeSprite(b.name, b.shape, {2.3f * kRadius, 2.3f * kRadius}), b.color);
+  const glm::vec2 size(2.3f * kRadius);
+  makePlayer(root, makeSprite(b.name, b.shape, size), b.color);
+  rim(w, root, b.shape, size);
   root.addComponent<Animator>().controller = hop_look::hopMachine();
   return root;
 }
@@ -96,8 +95,10 @@ GameObject buildBall(World& w, const Ball& b) {
 void registerHopCharacters(Engine& engine) {
   Templates& t = engine.templates();
   t.add("Prefab/Characters/MovedEye", buildMovedEye);
-  for (const Ball& b : kBalls)
+  for (std::size_t i = 1; i < hop_look::kCharacters.size(); ++i) {
+    const hop_look::CharacterLook& b = hop_look::kCharacters[i];
     t.add(std::string("Prefab/Characters/") + b.name, [b](World& w) { return buildBall(w, b); });
+  }
 }
 
 }  // namespace bg

@@ -28,6 +28,7 @@
 #include "content/hop/hop_sounds.h"
 #include "content/screen_kit.h"
 #include "hop/audio_manager.h"
+#include "hop/character_slot_look.h"
 #include "hop/characters_ctrl.h"
 #include "hop/circle.h"
 #include "hop/color_ctrl.h"
@@ -47,6 +48,7 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/names.h"
+#include "shell/row_layout.h"
 #include "shell/service.h"
 
 namespace bg {
@@ -208,42 +210,62 @@ GameObject button(World& w, GameObject parent, std::string_view name, const kit:
   return kit::button(w, parent, name, place, shape, {color}, action, kit::Feedback::None);
 }
 
-struct CharacterSlot {
-  const char* name;  // the character's sprite name
-  Shape shape;
-};
-constexpr std::array<CharacterSlot, 4> kCharacterSprites{{
-    {"MovedEye", Shape::Circle}, {"StarBall", Shape::Star}, {"HeartBall", Shape::Heart}, {"DiamondBall", Shape::Diamond}}};
+// The cards are solid over a dimmed game: nothing of the course shows through them.
+const Color kCard = rgba255(51, 57, 77);
+const Color kDim = rgba255(20, 26, 40, 150);
+
+// The HUD's row, above the ceiling line (its centres 52 px below the top).
+constexpr float kHudY = -52;
+
+// A character drawn as in play, centred on `parent`: its shape in its colour
+// on the dark rim, the eye character with its eye.
+void characterPicture(World& w, GameObject parent, std::string_view name, const CharacterLook& c, float size) {
+  GameObject picture = kit::rect(w, parent, name, kit::centred(kCenter, {}, glm::vec2(size)));
+  kit::icon(w, picture, "Rim", c.shape, glm::vec2(size), kRim);
+  kit::icon(w, picture, "Body", c.shape, glm::vec2(size * 0.82f), c.color);
+  if (c.shape == Shape::Circle) {
+    GameObject eye = kit::icon(w, picture, "Eye", Shape::Circle, glm::vec2(size * 0.44f), kWhite, {size * 0.1f, size * 0.08f});
+    kit::icon(w, eye, "EyeIn", Shape::Circle, glm::vec2(size * 0.2f), kInk, {size * 0.08f, 0});
+  }
+}
 
 void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager& menu) {
   GameObject panel = kit::fill(w, canvas, "PanelGamePLay");
   menu.panelGamePlay = panel;
-  menu.backButton = button(w, panel, "BackButton", at(kTopLeft, {70, -70}, {84, 84}), Shape::Circle, kPanel,
-                           {keeper, "BackMain"});
-  kit::icon(w, menu.backButton, "Icon", Shape::Back, {48, 48}, kWhite);
-  menu.bestScoreGame = kit::text(w, panel, "bestScoreGame", std::string(MenuManager::kBestScoreLabel) + "0",
-                                 at(kTopLeft, {260, -70}, {300, 60}), {34, kWhite, true, TextAnchor::MiddleLeft})
+  menu.backButton = button(w, panel, "BackButton", kit::centred(kTopLeft, {60, kHudY}, {76, 76}), Shape::Circle,
+                           kPanel, {keeper, "BackMain"});
+  kit::icon(w, menu.backButton, "Icon", Shape::Back, {44, 44}, kWhite);
+  // The best score in the middle of the row, on its own dark pill (the new-record badge takes its place).
+  menu.bestScoreGame = kit::text(w, panel, "bestScoreGame", std::string(kit::say(w, texts::kBestScoreLabel)) + "0",
+                                 kit::centred(kTop, {0, kHudY}, {260, 60}), lit(32))
                            .gameObject();
-  GameObject acorns = kit::shape(w, panel, "AcornBar", Shape::RoundedRect, at(kTopRight, {-100, -70}, {150, 70}),
-                                 {kPanel});
-  kit::icon(w, acorns, "AcornIcon", Shape::Acorn, {46, 46}, kAcorn, {-40, 0});
-  menu.acornQty = kit::text(w, acorns, "acornQty", "0", at(kCenter, {25, 0}, {80, 60}), lit(36)).gameObject();
+  kit::paint(menu.bestScoreGame, Shape::RoundedRect, {kPanel, 1.0f});
+  GameObject acorns = kit::shape(w, panel, "AcornBar", Shape::RoundedRect,
+                                 kit::centred(kTopRight, {-92, kHudY}, {150, 64}), {kPanel, 1.0f});
+  kit::icon(w, acorns, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-42, 0});
+  menu.acornQty = kit::text(w, acorns, "acornQty", "0", at(kCenter, {22, 0}, {84, 60}), lit(34)).gameObject();
   menu.tapToJump =
-      kit::text(w, panel, "tapToJump", "点击屏幕 跳跃", at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
+      kit::text(w, panel, "tapToJump", kit::say(w, texts::kTapToJump), at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
 }
 
 void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = kit::fill(w, canvas, "PanelEnd");
+  kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelEnd = panel;
   GameObject card =
-      kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -20}, {560, 640}), {kPanel, 0.25f, true});
-  kit::text(w, card, "Title", "游戏结束", at(kTop, {0, -60}, {500, 70}), lit(52));
-  Text& best = kit::text(w, card, "bestScoreEnd", MenuManager::kBestScoreLabel, at(kTop, {0, -135}, {500, 60}), lit(40));
+      kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -20}, {560, 640}), {kCard, 0.12f, true});
+  kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {500, 70}), lit(52));
+  Text& best = kit::text(w, card, "bestScoreEnd", kit::say(w, texts::kBestScoreLabel), at(kTop, {0, -135}, {500, 60}), lit(40));
   best.gameObject().addComponent<Animator>().controller = newBestMachine();
   menu.bestScoreEnd = best.gameObject();
-  kit::icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-80, 105});
-  menu.acornQtyEnd = kit::text(w, card, "acornQtyEnd", "0/100", at(kCenter, {30, 105}, {200, 56}), lit(38)).gameObject();
-  menu.addedAcorns = kit::text(w, card, "addedAcorns", "+0", at(kCenter, {170, 105}, {120, 56}), lit(36, kGold)).gameObject();
+  // The acorns in the middle: the icon, then the count from its right, then what this game added.
+  kit::icon(w, card, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-72, 105});
+  menu.acornQtyEnd = kit::text(w, card, "acornQtyEnd", "0/100", at(kCenter, {46, 105}, {180, 56}),
+                               {38, kWhite, true, TextAnchor::MiddleLeft})
+                         .gameObject();
+  menu.addedAcorns =
+      kit::text(w, card, "addedAcorns", "+0", at(kCenter, {196, 105}, {110, 56}), {36, kGold, true, TextAnchor::MiddleLeft})
+          .gameObject();
 
   GameObject restart = button(w, card, "OnReStartPlay", at(kCenter, {0, 0}, {150, 150}), Shape::Circle,
                               rgba255(67, 181, 129), {keeper, "OnReStartPlay"});
@@ -259,48 +281,74 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
 
   GameObject choose = button(w, card, "BtnCharacterChoose", at(kCenter, {-130, -140}, {220, 80}), Shape::RoundedRect,
                              kButton, {keeper, "BtnCharacterChoose"});
-  kit::caption(w, choose, "角色", ink(36), {200, 60});
+  kit::caption(w, choose, kit::say(w, texts::kCharacters), ink(36), {200, 60});
   menu.ShopVideoBtn1 = button(w, card, "ShopVideoBtn1", at(kCenter, {130, -140}, {220, 80}), Shape::RoundedRect, kGold,
                               {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn1, "看视频解锁", ink(32), {210, 60});
+  kit::caption(w, menu.ShopVideoBtn1, kit::say(w, texts::kVideoUnlock), ink(32), {210, 60});
   // Bound by the menu in code.
   menu.VideoBtn = button(w, card, "VideoBtn", at(kCenter, {-130, -240}, {220, 80}), Shape::RoundedRect, kButton);
-  kit::caption(w, menu.VideoBtn, "看视频 +500", ink(30), {210, 60});
+  kit::caption(w, menu.VideoBtn, kit::say(w, texts::kVideoAcorns), ink(30), {210, 60});
   menu.CommentBtn = button(w, card, "CommentBtn", at(kCenter, {130, -240}, {220, 80}), Shape::RoundedRect, kButton);
-  kit::caption(w, menu.CommentBtn, "评分 +5000", ink(30), {210, 60});
+  kit::caption(w, menu.CommentBtn, kit::say(w, texts::kRateAcorns), ink(30), {210, 60});
+  // The host may hide the video and rating buttons: the rest stay centred.
+  auto& rows = card.addComponent<RowLayout>();
+  rows.gap = 40;
+  rows.rows = {{{choose, menu.ShopVideoBtn1}, -140}, {{menu.VideoBtn, menu.CommentBtn}, -240}};
 
   // The new character, offered under the card.
   menu.btnNewCharacter = button(w, panel, "btnNewCharacter", at(kCenter, {0, -440}, {320, 110}), Shape::RoundedRect,
                                 kGold, {keeper, "BtnNewCharacterSelect"});
   kit::image(w, menu.btnNewCharacter, "ImgNewCharacter", at(kCenter, {-100, 0}, {80, 80}),
-             makeSprite(kCharacterSprites[1].name, kCharacterSprites[1].shape), {kWhite});
-  kit::text(w, menu.btnNewCharacter, "Label", "新角色!", at(kCenter, {50, 0}, {200, 60}), ink(40));
+             makeSprite(kCharacters[1].name, kCharacters[1].shape), {kWhite});
+  kit::text(w, menu.btnNewCharacter, "Label", kit::say(w, texts::kNewCharacter), at(kCenter, {50, 0}, {200, 60}), ink(40));
   menu.btnNewCharacter.setActive(false);
 }
 
 void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = kit::fill(w, canvas, "panelCharacters");
+  kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelCharacters = panel;
-  kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kPanel, 0.25f, true});
-  kit::text(w, panel, "Title", "选择角色", at(kCenter, {0, 250}, {500, 70}), lit(50));
-  for (std::size_t i = 0; i < kCharacterSprites.size(); ++i) {
+  kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kCard, 0.12f, true});
+  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {-30, 250}, {420, 70}), lit(44));
+  auto* characters = keeper.getComponent<CharactersCtrl>();
+  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     const glm::vec2 offset{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
     const std::string name = "Char" + std::to_string(i);
-    GameObject slot = kit::image(w, panel, name, at(kCenter, offset, {180, 180}), makeSprite("BtnLocked", Shape::RoundedRect),
-                                 {rgba255(120, 128, 150), 0.25f, true});
+    // Locked: a grey tile under its cover, the character dimmed with a padlock and its price.
+    // Earned: the menu uncovers it and makes the face the character's white silhouette; the
+    // picture in colour lies on it, and a gold ring marks the one in play.
+    GameObject slot = kit::image(w, panel, name, at(kCenter, offset, {180, 180}),
+                                 makeSprite("BtnLocked", Shape::RoundedRect), {rgba255(96, 104, 128), 0.2f, true});
     slot.addComponent<Button>().bind(keeper, "BtnInCharacterPanel", Arg{name});
-    kit::icon(w, slot, "Lock", Shape::Lock, {80, 80}, kWhite);
-    menu.characterSprites.push_back(makeSprite(kCharacterSprites[i].name, kCharacterSprites[i].shape));
+    GameObject cover = kit::fill(w, slot, "Lock");  // first child: the menu hides it once earned
+    characterPicture(w, cover, "Silhouette", kCharacters[i], 112);
+    kit::shape(w, cover, "Shade", Shape::RoundedRect, at(kCenter, {}, {180, 180}), {rgba255(40, 44, 60, 170), 0.2f});
+    kit::icon(w, cover, "Padlock", Shape::Lock, {56, 56}, kWhite, {0, 18});
+    kit::icon(w, cover, "PriceIcon", Shape::Acorn, {30, 30}, kAcorn, {-30, -52});
+    kit::text(w, cover, "Price", std::to_string(menu.priceForOneCharacter), at(kCenter, {16, -52}, {80, 40}), lit(30));
+    GameObject look = kit::fill(w, slot, "Look");
+    characterPicture(w, look, "Picture", kCharacters[i], 140);
+    GameObject ring = kit::shape(w, slot, "Selected", Shape::Ring, at(kCenter, {}, {204, 204}), {kGold});
+    ring.getComponent<Image>()->sprite.thickness = 0.06f;
+    auto& view = slot.addComponent<CharacterSlotLook>();
+    view.character = kCharacters[i].name;
+    view.cover = cover;
+    view.look = look;
+    view.selected = ring;
+    view.characters = characters;
+    look.setActive(false);
+    ring.setActive(false);
+    menu.characterSprites.push_back(makeSprite(kCharacters[i].name, kCharacters[i].shape));
   }
   GameObject close = button(w, panel, "BtnClose", at(kCenter, {230, 270}, {80, 80}), Shape::Circle, kButton,
                             {keeper, "BtnClose"});
   kit::icon(w, close, "Icon", Shape::Cross, {40, 40}, kInk);
   menu.ShopVideoBtn = button(w, panel, "ShopVideoBtn", at(kCenter, {-120, -350}, {240, 90}), Shape::RoundedRect, kGold,
                              {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn, "看视频解锁", ink(34), {230, 60});
+  kit::caption(w, menu.ShopVideoBtn, kit::say(w, texts::kVideoUnlock), ink(34), {230, 60});
   menu.ShopVideoBtn2 = button(w, panel, "ShopVideoBtn2", at(kCenter, {140, -350}, {200, 90}), Shape::RoundedRect,
                               kGold, {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn2, "视频得角色", ink(34), {190, 60});
+  kit::caption(w, menu.ShopVideoBtn2, kit::say(w, texts::kVideoCharacter), ink(34), {190, 60});
 }
 
 }  // namespace
@@ -344,7 +392,7 @@ void buildGame3(World& w) {
   game.generalColor = palette()[0];
   GameObject characters = w.create("Characters");
   auto& chars = keeper.addComponent<CharactersCtrl>();
-  chars.charactersNames = {"MovedEye", "StarBall", "HeartBall", "DiamondBall"};
+  for (const CharacterLook& c : kCharacters) chars.charactersNames.push_back(c.name);
   chars.charactersContainer = characters;
   auto& looper = keeper.addComponent<Looper>();
   looper.lineSample = line;
@@ -373,7 +421,7 @@ void buildGame3(World& w) {
   canvas.addComponent<Canvas>();
   menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();
   menu.imgBestScore = kit::shape(w, canvas, "imgBestScore", Shape::RoundedRect, at(kTop, {0, -70}, {220, 60}), {kGold});
-  kit::caption(w, menu.imgBestScore, "新纪录!", ink(36), {210, 52});
+  kit::caption(w, menu.imgBestScore, kit::say(w, texts::kNewRecord), ink(36), {210, 52});
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);

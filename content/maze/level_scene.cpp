@@ -13,6 +13,7 @@
 //     getDiamondsound the pickup sound, played each time it is switched on
 //   Confetti          the goal's burst, a template waiting inactive
 //   Qsoundplay        the win and fail sounds
+//   DiamondWallet     QDiamondCoins, the diamonds as a count
 //   MazeBot           plays with --bot, through the player's input
 //   Canvas            tag "ButtonCanvas": QButtonCanvas
 //     TopBar          back (to the levels), "Level" + levelNumber, the title, diamonds, Restart
@@ -179,13 +180,13 @@ void buildGoal(World& w, GameObject board, const LevelMap& map) {
 void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, int n, bool byChance) {
   GameObject d = w.create("Diamond " + std::to_string(n), board);
   d.setLocalPosition(maze::cellCentre(map, p, art::kCell) + glm::vec3(0.0f, 0.75f, 0.0f));
-  d.setLocalScale(glm::vec3(0.6f));
+  d.setLocalScale(glm::vec3(1.3f));
   auto& look = d.addComponent<MeshRenderer>();
   look.mesh = makeSphere(0.5f, 4, 2);  // an octahedron: a cut stone
   look.material = makeMaterial(byChance ? rgba255(255, 120, 210) : art::kDiamond);
   look.material->glossiness = 0.9f;
   auto& volume = d.addComponent<SphereCollider>();
-  volume.setRadius(0.9f);
+  volume.setRadius(0.6f);  // 0.78 on the board: the ball passing the cell takes it
   volume.setTrigger(true);
   d.addComponent<QGetDiamond>();
   auto& spin = d.addComponent<QRotate>();
@@ -287,7 +288,7 @@ GameObject buildBall(World& w, const LevelMap& map) {
   shape.setFriction(0.5f);
   auto& trail = ball.addComponent<TrailRenderer>();
   trail.time = 0.3f;
-  trail.startColor = rgba255(255, 255, 255, 150);
+  trail.startColor = rgba255(255, 140, 140, 150);
   auto& hum = ball.addComponent<AudioSource>();
   hum.clip = art::rolling();
   hum.loop = true;
@@ -354,8 +355,8 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   screen.levelNumber = kit::text(w, bar, "levelNumber", "", kit::centred(kit::kLeft, {205, -22}, {150, 60}),
                                  {54, art::kWhite, true});
   kit::text(w, bar, "LevelTitle", map.title, kit::centred(kit::kCenter, {40, 0}, {250, 60}), {30, art::kWhite});
-  kit::icon(w, bar, "DiamondIcon", Shape::Diamond, {44, 44}, art::kDiamond, {196, 0});
-  screen.CoinShowText = kit::text(w, bar, "CoinShowText", "0", kit::centred(kit::kRight, {-118, 0}, {90, 60}),
+  kit::icon(w, bar, "DiamondIcon", Shape::Diamond, {44, 44}, art::kDiamond, {180, 0});
+  screen.CoinShowText = kit::text(w, bar, "CoinShowText", "0", kit::centred(kit::kRight, {-100, 0}, {90, 60}),
                                   {40, art::kWhite, false, TextAnchor::MiddleLeft});
 
   GameObject video = kit::button(w, canvas, "VideoBtn", kit::centred(kit::kBottomRight, {-120, 80}, {200, 84}),
@@ -423,6 +424,7 @@ void buildMazeLevel(World& w, int level) {
   sound.failed = sounds::fail();
   sound.victory = sounds::fanfare();
   sound.gameObject().addComponent<AudioSource>();
+  w.create("DiamondWallet").addComponent<QDiamondCoins>();
 
   buildCanvas(w, map, level);
 

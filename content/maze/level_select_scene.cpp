@@ -35,7 +35,7 @@ namespace art = maze_art;
 constexpr glm::vec2 kButtonSize{240, 150};
 constexpr float kColumnX[] = {-140.0f, 140.0f};
 constexpr float kTopRowY = 330.0f;
-constexpr float kRowStep = 175.0f;
+constexpr float kRowStep = 165.0f;
 
 }  // namespace
 
@@ -69,9 +69,8 @@ void buildLevelSelection(World& w) {
       GameObject b = kit::button(w, p, "Level " + std::to_string(level), kit::centred(kit::kCenter, at, kButtonSize),
                                  Shape::RoundedRect, {art::kCard, 0.3f}, {});
       kit::caption(w, b, "", {64, art::kInk, false});
-      // The padlock shows through on a locked button: it has no text then.
-      kit::icon(w, b, "Lock", Shape::Lock, {56, 56}, rgba255(120, 112, 104, 90));
-      b.addComponent<LevelButton>();
+      // The padlock shows on a locked button only.
+      b.addComponent<LevelButton>().lockMark = kit::icon(w, b, "Lock", Shape::Lock, {56, 56}, rgba255(70, 64, 60, 140));
       select.levels.push_back(b);
     }
   }
@@ -79,11 +78,10 @@ void buildLevelSelection(World& w) {
   GameObject previous = kit::button(w, canvas, "PreviousButton", kit::centred(kit::kBottom, {-230, 150}, {120, 100}),
                                     Shape::RoundedRect, {art::kAccent, 0.4f}, {canvas, "PreviousButton"});
   kit::icon(w, previous, "Icon", Shape::Triangle, {46, 46}, art::kWhite);
-  kit::turn(previous.findChild("Icon"), 90.0f);
+  kit::turn(previous.findChild("Icon"), 180.0f);
   GameObject next = kit::button(w, canvas, "NextButton", kit::centred(kit::kBottom, {230, 150}, {120, 100}),
                                 Shape::RoundedRect, {art::kAccent, 0.4f}, {canvas, "NextButton"});
   kit::icon(w, next, "Icon", Shape::Triangle, {46, 46}, art::kWhite);
-  kit::turn(next.findChild("Icon"), -90.0f);
   select.pageLabel = kit::text(w, canvas, "PageLabel", "1 / 5", kit::centred(kit::kBottom, {0, 150}, {240, 70}),
                                {44, art::kWhite});
 

@@ -18,10 +18,10 @@ inline constexpr float kCupDepth = 1.0f;
 
 // The board.
 inline constexpr Color kSky = rgba255(38, 70, 108);
-inline constexpr Color kFloor = rgba255(232, 196, 140);
+inline constexpr Color kFloor = rgba255(206, 162, 104);
 inline constexpr Color kFloorEdge = rgba255(196, 152, 96);
-inline constexpr Color kWall = rgba255(150, 98, 58);
-inline constexpr Color kBall = rgba255(236, 240, 246);
+inline constexpr Color kWall = rgba255(122, 78, 46);
+inline constexpr Color kBall = rgba255(226, 58, 72);
 inline constexpr Color kGoalRing = rgba255(76, 200, 120);
 inline constexpr Color kCup = rgba255(40, 52, 44);
 inline constexpr Color kDiamond = rgba255(90, 210, 255);

@@ -106,6 +106,8 @@ GameObject pad(World& w, GameObject parent, const std::string& name, const Mater
   triangles->vertices = padMesh()->positions;
   triangles->indices = padMesh()->indices;
   collider.setMesh(std::move(triangles));
+  // Solid: a falling ball that sinks into it in one step is pushed out, never caught inside a shell.
+  collider.setConvex(true);
   collider.setFriction(0.0f);
   auto& animator = o.addComponent<Animator>();
   animator.controller = padMachine();

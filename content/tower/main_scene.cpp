@@ -57,6 +57,7 @@ namespace {
 
 namespace art = tower_art;
 using kit::at;
+using kit::centred;
 using kit::kBottom;
 using kit::kBottomLeft;
 using kit::kBottomRight;
@@ -202,7 +203,11 @@ void buildWorld(World& w, Refs& r) {
 constexpr float kRound = 0.45f;
 constexpr Color kWhite{1.0f};
 constexpr Color kShade = rgba255(51, 57, 77, 170);  // the round buttons and the coin box over the game
-constexpr Color kQuiet = rgba255(120, 126, 150);    // the pause card's lesser buttons
+constexpr Color kQuiet = rgba255(120, 126, 150);    // the cards' lesser buttons
+// Texts never sit on the bare pole, which is as light as they are: they stand on solid badges.
+constexpr Color kBadge = rgba255(51, 57, 77, 235);
+constexpr Color kCard = rgba255(255, 255, 255);     // the cards are solid: nothing of the game shows through
+constexpr Color kDim = rgba255(30, 32, 44, 170);    // the game behind a card, darker
 
 kit::Fill box(Color color) { return {color, kRound, true}; }
 
@@ -226,28 +231,30 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
   auto& menu = kit::panel(w, canvas, "[MENU]");
   GameObject m = menu.gameObject();
   gc.MENU = menu;
-  kit::text(w, m, "Title", "Tower", at(kTop, {0, -150}, {600, 130}), {110, art::kInk, true});
-  kit::text(w, m, "Hint", "Drag to turn the tower", at(kTop, {0, -275}, {600, 50}), {32, art::kInk});
-  kit::text(w, m, "BestLabel", "Best", at(kTop, {0, -330}, {300, 40}), {28, art::kInk});
-  gc.BestScoreText = kit::text(w, m, "BestScoreText", "0", at(kTop, {0, -365}, {300, 60}), {50, art::kInk});
-  gc.MenuScoreText = kit::text(w, m, "MenuScoreText", "", at(kTop, {0, -425}, {300, 40}), {30, art::kInk});
+  kit::text(w, m, "Title", kit::say(w, texts::kTowerTitle), at(kTop, {0, -150}, {600, 130}), {110, art::kInk, true});
+  kit::text(w, m, "Hint", kit::say(w, texts::kDragHint), at(kTop, {0, -275}, {600, 50}), {32, art::kInk});
+  kit::shape(w, m, "BestBadge", Shape::RoundedRect, at(kTop, {0, -335}, {280, 150}), {kCard, 0.3f});
+  kit::text(w, m, "BestLabel", kit::say(w, texts::kBest), at(kTop, {0, -343}, {260, 36}), {28, art::kInk});
+  gc.BestScoreText = kit::text(w, m, "BestScoreText", "0", at(kTop, {0, -377}, {260, 60}), {50, art::kInk});
+  gc.MenuScoreText = kit::text(w, m, "MenuScoreText", "", at(kTop, {0, -437}, {260, 40}), {28, art::kInk});
   gc.CoinsMenuText = coins(w, m, "CoinsMenuText");
 
-  GameObject play = kit::button(w, m, "SetGame", at(kBottom, {0, 320}, {280, 280}), Shape::Circle, box(art::kAccent),
-                                {c, "SetGame"});
+  // The play circle sits below the disc the ball bounces on, the characters button under it.
+  GameObject play = kit::button(w, m, "SetGame", centred(kBottom, {0, 300}, {210, 210}), Shape::Circle,
+                                box(art::kAccent), {c, "SetGame"});
   play.setTag(std::string(ButtonEffect::kSlowTag));
-  kit::icon(w, play, "PlayIcon", Shape::Triangle, {120, 120}, kWhite, {12, 0});
-  button(w, m, "SetShop", at(kBottom, {0, 200}, {300, 96}), art::kGood, {c, "SetShop"}, "Characters");
+  kit::icon(w, play, "PlayIcon", Shape::Triangle, {92, 92}, kWhite, {9, 0});
+  button(w, m, "SetShop", at(kBottom, {0, 60}, {300, 90}), art::kGood, {c, "SetShop"}, kit::say(w, texts::kCharacters));
   gc.backbtn = button(w, m, "backbtn", at(kTopLeft, {70, -60}, {90, 90}), kShade, {c, "BackMainBtn"});
   kit::icon(w, gc.backbtn, "HomeIcon", Shape::Home, {54, 54}, kWhite);
 
   // Bound by the controller in code.
-  gc.VideoBtn = button(w, m, "VideoBtn", at(kBottomLeft, {110, 90}, {180, 90}), rgba255(255, 112, 67), {}, "+500");
-  gc.CommentBtn = button(w, m, "CommentBtn", at(kBottomRight, {-110, 90}, {180, 90}), rgba255(255, 179, 0), {}, "Rate");
+  gc.VideoBtn = button(w, m, "VideoBtn", at(kBottomLeft, {30, 60}, {160, 90}), rgba255(255, 112, 67), {}, "+500");
+  gc.CommentBtn = button(w, m, "CommentBtn", at(kBottomRight, {-30, 60}, {160, 90}), rgba255(255, 179, 0), {}, kit::say(w, texts::kRate));
   // No store or social page for the collection: these two stay hidden.
-  button(w, m, "RateGame", at(kBottomLeft, {110, 200}, {180, 80}), art::kInk, {c, "RateGame"}, "Store").setActive(false);
+  button(w, m, "RateGame", at(kBottomLeft, {110, 200}, {180, 80}), art::kInk, {c, "RateGame"}, kit::say(w, texts::kStore)).setActive(false);
   button(w, m, "OpenFacebookLink", at(kBottomRight, {-110, 200}, {180, 80}), art::kInk, {c, "OpenFacebookLink"},
-         "Social")
+         kit::say(w, texts::kSocial))
       .setActive(false);
 }
 
@@ -256,7 +263,8 @@ void buildGame(World& w, GameObject canvas, Game_Controller& gc) {
   auto& game = kit::panel(w, canvas, "[GAME]");
   GameObject g = game.gameObject();
   gc.GAME = game;
-  gc.ScoreText = kit::text(w, g, "ScoreText", "0", at(kTop, {0, -150}, {400, 130}), {110, kWhite, true});
+  kit::shape(w, g, "ScoreBadge", Shape::RoundedRect, at(kTop, {0, -150}, {260, 130}), {kBadge, 0.35f});
+  gc.ScoreText = kit::text(w, g, "ScoreText", "0", at(kTop, {0, -150}, {260, 130}), {100, kWhite, true});
   gc.CoinsGameText = coins(w, g, "CoinsGameText");
   GameObject pause = button(w, g, "SetPause", at(kTopLeft, {70, -60}, {90, 90}), kShade, {c, "SetPause"});
   kit::icon(w, pause, "PauseIcon", Shape::Pause, {50, 50}, kWhite);
@@ -264,7 +272,7 @@ void buildGame(World& w, GameObject canvas, Game_Controller& gc) {
 
 // A card's best score: its label and the value under it.
 Ref<Text> best(World& w, GameObject card, const char* name, float fromTop) {
-  kit::text(w, card, "BestLabel", "Best", at(kTop, {0, fromTop}, {300, 50}), {32, art::kInk});
+  kit::text(w, card, "BestLabel", kit::say(w, texts::kBest), at(kTop, {0, fromTop}, {300, 50}), {32, art::kInk});
   return kit::text(w, card, name, "0", at(kTop, {0, fromTop - 55}, {300, 70}), {56, art::kInk});
 }
 
@@ -273,15 +281,15 @@ void buildPause(World& w, GameObject canvas, Game_Controller& gc) {
   auto& pause = kit::panel(w, canvas, "[PAUSE]");
   GameObject p = pause.gameObject();
   gc.PAUSE = pause;
-  kit::shape(w, p, "Backdrop", Shape::Rect, at(kCenter, {0, 0}, kit::kReferenceSize), box(rgba255(30, 32, 44, 150)));
-  GameObject card = kit::shape(w, p, "Card", Shape::RoundedRect, at(kCenter, {0, 40}, {560, 640}), box(art::kPanel));
-  kit::text(w, card, "Title", "Paused", at(kTop, {0, -80}, {500, 90}), {70, art::kInk});
-  gc.PauseBestText = best(w, card, "PauseBestText", -170);
-  button(w, card, "SetGameFromPause", at(kBottom, {0, 270}, {380, 100}), art::kAccent, {c, "SetGameFromPause"},
-         "Resume");
-  button(w, card, "SetMenuFromPause", at(kBottom, {0, 155}, {380, 90}), art::kInk, {c, "SetMenuFromPause"}, "Menu");
-  button(w, card, "CloseBtn", at(kBottom, {-100, 55}, {180, 80}), kQuiet, {c, "CloseBtn"}, "Restart");
-  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {100, 55}, {180, 80}), kQuiet, {c, "BackMainBtn"});
+  kit::dim(w, p, kDim, "Backdrop");
+  GameObject card = kit::shape(w, p, "Card", Shape::RoundedRect, at(kCenter, {0, 30}, {560, 720}), {kCard, 0.12f, true});
+  kit::text(w, card, "Title", kit::say(w, texts::kPaused), at(kTop, {0, -60}, {500, 90}), {70, art::kInk});
+  gc.PauseBestText = best(w, card, "PauseBestText", -160);
+  button(w, card, "SetGameFromPause", at(kBottom, {0, 290}, {380, 100}), art::kAccent, {c, "SetGameFromPause"},
+         kit::say(w, texts::kResume));
+  button(w, card, "SetMenuFromPause", at(kBottom, {0, 175}, {380, 90}), art::kInk, {c, "SetMenuFromPause"}, kit::say(w, texts::kMenu));
+  button(w, card, "CloseBtn", at(kBottom, {-100, 60}, {180, 84}), kQuiet, {c, "CloseBtn"}, kit::say(w, texts::kRestart));
+  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {100, 60}, {180, 84}), kQuiet, {c, "BackMainBtn"});
   kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
 }
 
@@ -290,13 +298,17 @@ void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {
   auto& over = kit::panel(w, canvas, "[GAMEOVER]");
   GameObject o = over.gameObject();
   gc.GAMEOVER = over;
-  GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, at(kCenter, {0, 80}, {560, 560}), box(art::kPanel));
-  kit::text(w, card, "Title", "Game Over", at(kTop, {0, -80}, {520, 90}), {66, art::kInk});
-  gc.GameoverText = kit::text(w, card, "GameoverText", "0", at(kTop, {0, -200}, {400, 130}), {110, art::kBall});
-  gc.BestScoreText1 = best(w, card, "BestScoreText1", -300);
+  kit::dim(w, o, kDim, "Backdrop");
+  GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, centred(kCenter, {0, 40}, {560, 720}),
+                               {kCard, 0.12f, true});
+  kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {520, 90}), {66, art::kInk});
+  gc.GameoverText = kit::text(w, card, "GameoverText", "0", at(kTop, {0, -150}, {400, 130}), {110, art::kBall});
+  gc.BestScoreText1 = best(w, card, "BestScoreText1", -290);
+  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {0, 45}, {180, 84}), kQuiet, {c, "BackMainBtn"});
+  kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
   // A direct child of the panel: the bridge looks for it there (the back key).
-  gc.B_Replay = button(w, o, "B_Replay", at(kCenter, {0, -110}, {380, 100}), art::kAccent, {c, "SetagainGame"},
-                       "Replay");
+  gc.B_Replay = button(w, o, "B_Replay", centred(kCenter, {0, -100}, {380, 100}), art::kAccent, {c, "SetagainGame"},
+                       kit::say(w, texts::kReplay));
   gc.SHOP = kit::panel(w, canvas, "[SHOP]");
 }
 
@@ -305,7 +317,7 @@ void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball
   GameObject shop = kit::fill(w, canvas, "shopPrefab");
   gc.shopPrefab = shop;
   kit::shape(w, shop, "Backdrop", Shape::Rect, at(kCenter, {0, 0}, kit::kReferenceSize), box(rgba255(250, 246, 240)));
-  kit::text(w, shop, "Title", "Characters", at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
+  kit::text(w, shop, "Title", kit::say(w, texts::kCharacters), at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
   gc.CoinsShop = coins(w, shop, "CoinsShop");
 
   GameObject grid = kit::rect(w, shop, "Characters", at(kCenter, {0, 60}, {600, 400}));
@@ -335,7 +347,7 @@ void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball
   gc.ShopVideoBtn = button(w, shop, "ShopVideoBtn", at(kBottom, {0, 330}, {380, 100}), rgba255(255, 112, 67),
                            {camera, "CallVideo", Arg{7}}, "+20");
   kit::icon(w, gc.ShopVideoBtn, "VideoIcon", Shape::Diamond, {40, 40}, kWhite, {-110, 0});
-  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, "Back");
+  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, kit::say(w, texts::kBack));
   shop.setActive(false);
 }
 
@@ -363,6 +375,7 @@ void buildCanvas(World& w, Refs& r) {
   bot.ballRadius = art::kBallRadius;
   bot.discTop = art::kTop;
   bot.discBottom = art::kBottom;
+  bot.sectorDegrees = art::kSectorDegrees;
 }
 
 }  // namespace

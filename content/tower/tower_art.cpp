@@ -1,5 +1,6 @@
 #include "content/tower/tower_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,25 +30,32 @@ std::vector<Color> characterColors() {
           rgba255(38, 198, 218),  rgba255(255, 179, 0),  rgba255(161, 136, 127)};
 }
 
-std::vector<AudioClipPtr> comboNotes(int n) {
+namespace {
+
+AudioClipPtr comboNote(int i) {
   // A major scale from C6, a soft bell: two partials under a quick decay.
   const float semitones[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16};
-  std::vector<AudioClipPtr> out;
-  for (int i = 0; i < n; ++i) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "combo" + std::to_string(i + 1);
-    const float f = 1046.5f * std::pow(2.0f, semitones[i % 10] / 12.0f);
-    const int count = AudioClip::kRate / 4;
-    clip->samples.resize(std::size_t(count));
-    for (int s = 0; s < count; ++s) {
-      const float t = float(s) / float(AudioClip::kRate);
-      const float envelope = std::exp(-t * 14.0f) * std::min(1.0f, t * 400.0f);
-      const float tone = std::sin(6.2831853f * f * t) + 0.35f * std::sin(6.2831853f * 2.0f * f * t);
-      clip->samples[std::size_t(s)] = 0.32f * envelope * tone;
-    }
-    out.push_back(clip);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "combo" + std::to_string(i + 1);
+  const float f = 1046.5f * std::pow(2.0f, semitones[i % 10] / 12.0f);
+  const int count = AudioClip::kRate / 4;
+  clip->samples.resize(std::size_t(count));
+  for (int s = 0; s < count; ++s) {
+    const float t = float(s) / float(AudioClip::kRate);
+    const float envelope = std::exp(-t * 14.0f) * std::min(1.0f, t * 400.0f);
+    const float tone = std::sin(6.2831853f * f * t) + 0.35f * std::sin(6.2831853f * 2.0f * f * t);
+    clip->samples[std::size_t(s)] = 0.32f * envelope * tone;
   }
-  return out;
+  return clip;
+}
+
+}  // namespace
+
+std::vector<AudioClipPtr> comboNotes(int n) {
+  // Made once for the process: every build of the scene shares the same clips.
+  static std::vector<AudioClipPtr> made;
+  while (int(made.size()) < n) made.push_back(comboNote(int(made.size())));
+  return {made.begin(), made.begin() + std::max(n, 0)};
 }
 
 }  // namespace bg::tower_art

@@ -54,7 +54,7 @@ SectorMesh makeSector();
 std::vector<Sprite> characterSprites();
 std::vector<Color> characterColors();
 
-// Combo notes: n short bell tones, each a step higher.
+// Combo notes: n short bell tones, each a step higher, made once per process.
 std::vector<AudioClipPtr> comboNotes(int n);
 
 }  // namespace bg::tower_art

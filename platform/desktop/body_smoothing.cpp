@@ -90,7 +90,10 @@ void BodySmoothing::beforeDraw(const World& world, double time) {
     }
     if (ct.followsSteps && ct.track.before != ct.track.after) {
       Pose drawn = between(ct.track);
-      views_[key(o)] = glm::inverse(rigid(drawn.position, drawn.rotation));
+      glm::mat4 drawnWorld = rigid(drawn.position, drawn.rotation);
+      views_[key(o)] = glm::inverse(drawnWorld);
+      // What hangs from the camera (backdrops, parallax rows) stays with its view.
+      corrections_[key(o)] = drawnWorld * glm::inverse(rigid(now.position, now.rotation));
     }
     cameras[key(o)] = ct;
   }

@@ -5,7 +5,7 @@
 // draws each body at its pose interpolated between the last two steps, by how
 // far the frame's time lies past the last step (one step behind, never a guess
 // ahead), and a camera that moves only with the steps the same way. Objects
-// below a body move with it. Only the picture moves: transforms, the
+// below a body or such a camera move with it. Only the picture moves: transforms, the
 // simulation and all the game reads stay as they are.
 
 #include <glm/glm.hpp>
@@ -53,7 +53,8 @@ class BodySmoothing {
 
   std::unordered_map<std::uint64_t, Track> bodies_;
   std::unordered_map<std::uint64_t, CameraTrack> cameras_;
-  // This frame's: world matrices of moved bodies times their inverse actual one.
+  // This frame's: drawn world matrices of moved bodies and cameras times
+  // their inverse actual ones.
   std::unordered_map<std::uint64_t, glm::mat4> corrections_;
   std::unordered_map<std::uint64_t, glm::mat4> views_;
   double lastStep_ = 0.0;

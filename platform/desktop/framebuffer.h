@@ -1,8 +1,8 @@
 #pragma once
 // An offscreen OpenGL framebuffer with colour and depth, optionally
-// multisampled. The window draws its picture into one at the portrait size:
-// screenshots read it whatever the window's size, and the window shows it
-// scaled between its bars. Needs a current GL context for its whole life.
+// multisampled. The window draws the world's meshes into a multisampled one
+// and resolves it into a plain one before copying it into the window. Needs a
+// current GL context for its whole life.
 
 namespace bg {
 

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/desktop/body_smoothing.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
@@ -18,35 +19,45 @@ namespace bg {
 
 namespace {
 
+// The normal matrix comes from the CPU: once per mesh, not once per vertex.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp; uniform mat4 uModel;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
 out vec3 vNormal; out vec3 vWorld;
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
   vWorld = (uModel * vec4(aPos, 1.0)).xyz;
-  vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+  vNormal = uNormal * aNormal;
 }
 )";
 
 // Soft wrapped diffuse, a touch of specular and a rim: bright, clean shading.
-const char* kMeshFragment = R"(#version 330 core
+const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal; in vec3 vWorld;
-uniform vec4 uColor; uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
-uniform int uLit; uniform float uGloss;
+uniform vec4 uColor; uniform vec3 uToLight; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
+uniform float uGloss;
 out vec4 oColor;
 void main() {
-  if (uLit == 0) { oColor = uColor; return; }
   vec3 n = normalize(vNormal);
-  vec3 l = -normalize(uLightDir);
+  vec3 l = uToLight;  // unit length, from the CPU
   vec3 v = normalize(uEye - vWorld);
   float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));
   float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.15;
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.15;
   vec3 c = uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
   oColor = vec4(c, uColor.w);
 }
+)";
+
+// Unlit materials: their colour, flat (a program of its own, as a software
+// rasteriser would run the lighting for every pixel behind a branch too).
+const char* kUnlitFragment = R"(#version 330 core
+in vec3 vNormal; in vec3 vWorld;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() { oColor = uColor; }
 )";
 
 void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
@@ -64,16 +75,19 @@ struct Transparent {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log) {
-  meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, log);
-  uMvp_ = glGetUniformLocation(meshProgram_, "uMvp");
-  uModel_ = glGetUniformLocation(meshProgram_, "uModel");
-  uColor_ = glGetUniformLocation(meshProgram_, "uColor");
-  uLightDir_ = glGetUniformLocation(meshProgram_, "uLightDir");
-  uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
-  uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
-  uEye_ = glGetUniformLocation(meshProgram_, "uEye");
-  uLit_ = glGetUniformLocation(meshProgram_, "uLit");
-  uGloss_ = glGetUniformLocation(meshProgram_, "uGloss");
+  for (auto [program, fragment] : {std::pair{&lit_, kLitFragment}, std::pair{&unlit_, kUnlitFragment}}) {
+    MeshProgram& p = *program;
+    p.id = buildProgram(kMeshVertex, fragment, log);
+    p.uMvp = glGetUniformLocation(p.id, "uMvp");
+    p.uModel = glGetUniformLocation(p.id, "uModel");
+    p.uNormal = glGetUniformLocation(p.id, "uNormal");
+    p.uColor = glGetUniformLocation(p.id, "uColor");
+    p.uToLight = glGetUniformLocation(p.id, "uToLight");
+    p.uLightColor = glGetUniformLocation(p.id, "uLightColor");
+    p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
+    p.uEye = glGetUniformLocation(p.id, "uEye");
+    p.uGloss = glGetUniformLocation(p.id, "uGloss");
+  }
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -92,7 +106,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &m.vao);
   }
   glDeleteTextures(1, &atlasTexture_);
-  glDeleteProgram(meshProgram_);
+  glDeleteProgram(lit_.id);
+  glDeleteProgram(unlit_.id);
 }
 
 void GlRenderer::uploadAtlas() {
@@ -135,15 +150,23 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   return g;
 }
 
-void GlRenderer::drawScene(Engine& engine, glm::ivec2 size) {
-  stats_ = {};
-  glViewport(0, 0, size.x, size.y);
+void GlRenderer::begin(DrawTarget target) {
+  glViewport(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  // Clears stay inside the target too.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
-  drawWorld(engine, size);
-  drawUi(engine, size);
-  // Meshes that no renderer holds any more leave the GPU.
+}
+
+bool GlRenderer::hasMeshes(Engine& engine) {
+  for (MeshRenderer* r : engine.world().findComponents<MeshRenderer>())
+    if (r->mesh) return true;
+  return false;
+}
+
+void GlRenderer::releaseUnusedMeshes() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.source.expired()) {
       glDeleteBuffers(1, &it->second.vbo);
@@ -156,8 +179,12 @@ void GlRenderer::drawScene(Engine& engine, glm::ivec2 size) {
   }
 }
 
-void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing) {
+  stats_ = {};
+  begin(target);
   World& world = engine.world();
+  glm::ivec2 size = target.size;
+  auto placement = [smoothing](GameObject o) { return smoothing ? smoothing->placement(o) : o.localToWorld(); };
   std::vector<Camera*> cameras = world.findComponents<Camera>();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
@@ -172,52 +199,63 @@ void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
     lightColor = glm::vec3(light->color) * light->intensity;
     ambient = glm::vec3(light->ambient);
   }
+  const glm::vec3 toLight = -glm::normalize(lightDir);
   float aspect = float(size.x) / float(std::max(size.y, 1));
+  // Without meshes nothing writes depth: sprites skip the test and its reads.
+  const bool useDepth = hasMeshes(engine);
   for (Camera* cam : cameras) {
-    glm::mat4 view = cam->view(), viewProj = cam->projection(aspect) * view;
-    glm::vec3 eye = cam->gameObject().position();
-    glm::vec3 camForward = cam->gameObject().forward();
-    glm::vec3 camRight = cam->gameObject().right(), camUp = cam->gameObject().up();
+    glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
+    glm::mat4 camWorld = glm::inverse(view);
+    glm::vec3 eye(camWorld[3]);
+    glm::vec3 camForward = glm::normalize(glm::vec3(camWorld[2]));
+    glm::vec3 camRight = glm::normalize(glm::vec3(camWorld[0])), camUp = glm::normalize(glm::vec3(camWorld[1]));
     if (cam->clearColor) {
       glm::vec4 bg = cam->backgroundColor;
       glClearColor(bg.x, bg.y, bg.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
+      glClear(GL_COLOR_BUFFER_BIT | (useDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (useDepth) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glEnable(GL_DEPTH_TEST);
+    if (useDepth) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     auto drawMesh = [&](MeshRenderer& r) {
       const GpuMesh& g = gpuMesh(r.mesh);
-      glm::mat4 model = r.gameObject().localToWorld();
+      glm::mat4 model = placement(r.gameObject());
       glm::mat4 mvp = viewProj * model;
-      glUseProgram(meshProgram_);
-      glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-      glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
+      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+      const MeshProgram& p = r.material && !r.material->lit ? unlit_ : lit_;
+      glUseProgram(p.id);
+      glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
+      glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
       glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
-      glUniform4fv(uColor_, 1, glm::value_ptr(c));
-      glUniform3fv(uLightDir_, 1, glm::value_ptr(lightDir));
-      glUniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
-      glUniform3fv(uAmbient_, 1, glm::value_ptr(ambient));
-      glUniform3fv(uEye_, 1, glm::value_ptr(eye));
-      glUniform1i(uLit_, r.material && !r.material->lit ? 0 : 1);
-      glUniform1f(uGloss_, r.material ? r.material->glossiness : 0.3f);
+      glUniform4fv(p.uColor, 1, glm::value_ptr(c));
+      glUniform3fv(p.uToLight, 1, glm::value_ptr(toLight));
+      glUniform3fv(p.uLightColor, 1, glm::value_ptr(lightColor));
+      glUniform3fv(p.uAmbient, 1, glm::value_ptr(ambient));
+      glUniform3fv(p.uEye, 1, glm::value_ptr(eye));
+      glUniform1f(p.uGloss, r.material ? r.material->glossiness : 0.3f);
       glBindVertexArray(g.vao);
       glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
       glBindVertexArray(0);
       ++stats_.meshes;
     };
 
-    // Opaque meshes first, writing depth.
+    // Opaque meshes first, writing depth, nearest first: what lies behind
+    // them fails the depth test before it is shaded.
     std::vector<Transparent> later;
+    std::vector<std::pair<float, MeshRenderer*>> opaque;
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
       if (!r->mesh) continue;
       if (r->material && r->material->color().w < 0.999f) later.push_back({r->sortingOrder, depthOf(r->gameObject()), 1, r});
-      else drawMesh(*r);
+      else opaque.emplace_back(depthOf(r->gameObject()), r);
     }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, r] : opaque) drawMesh(*r);
     for (SpriteRenderer* s : world.findComponents<SpriteRenderer>())
       later.push_back({s->sortingOrder, depthOf(s->gameObject()), 0, s});
     for (ParticleSystem* p : world.findComponents<ParticleSystem>())
@@ -240,7 +278,7 @@ void GlRenderer::drawWorld(Engine& engine, glm::ivec2 size) {
         auto& s = *static_cast<SpriteRenderer*>(t.component);
         glm::vec2 h = s.sprite.size * 0.5f;
         glm::vec2 fx{s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
-        glm::mat4 m = s.gameObject().localToWorld();
+        glm::mat4 m = placement(s.gameObject());
         glm::vec3 c[4];
         const glm::vec2 p[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
         for (int i = 0; i < 4; ++i) c[i] = glm::vec3(m * glm::vec4(p[i] * fx, 0.0f, 1.0f));
@@ -300,9 +338,26 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
   put({0.0f, 0.0f}, color);
 }
 
-void GlRenderer::drawUi(Engine& engine, glm::ivec2 size) {
+bool GlRenderer::clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+  // Opaque, upright and at least a pixel each way: a clear paints it at once,
+  // where the shader would shade and blend every pixel.
+  if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
+  lo = glm::max(lo, glm::vec2(0.0f));
+  hi = glm::min(hi, glm::vec2(target.size));
+  if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
+  batch_.flush();
+  glScissor(target.origin.x + int(lo.x), target.origin.y + int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
+  glClearColor(color.x, color.y, color.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  return true;
+}
+
+void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
+  begin(target);
   glDisable(GL_DEPTH_TEST);
-  glm::vec2 screen(size);
+  glm::vec2 screen(target.size);
   batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
   forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
     if (e.alpha <= 0.0f) return;
@@ -322,7 +377,8 @@ void GlRenderer::drawUi(Engine& engine, glm::ivec2 size) {
       }
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && clearRect(cs, c, target)))
+        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
       ++stats_.uiElements;
     }
     if (auto* t = e.object.getComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) {
@@ -335,12 +391,11 @@ void GlRenderer::drawUi(Engine& engine, glm::ivec2 size) {
   batch_.flush();
 }
 
-void GlRenderer::drawOverlay(const Overlay& overlay, glm::ivec2 size) {
+void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
   if (overlay.empty()) return;
-  glViewport(0, 0, size.x, size.y);
+  begin(target);
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glm::vec2 screen(size), ref(Screen::kReferenceWidth, Screen::kReferenceHeight);
+  glm::vec2 screen(target.size), ref(Screen::kReferenceWidth, Screen::kReferenceHeight);
   float scale = canvasScale(screen, ref);
   glm::vec2 offset = (screen / scale - ref) * 0.5f;
   glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 renderer: draws the cameras' views of the world (meshes,
-// sprites, particles, trails), then the canvases, then overlays. It reads the
-// scene and never changes it. Needs a current GL context for its whole life.
+// sprites, particles, trails), then the canvases, then overlays, into a rect
+// of the bound framebuffer. It reads the scene and never changes it. Needs a
+// current GL context for its whole life.
 
 #include <glm/glm.hpp>
 
@@ -15,8 +16,16 @@
 
 namespace bg {
 
+class BodySmoothing;
 class Engine;
 class Log;
+
+// Where a picture goes: a rect of the bound framebuffer, in its pixels from
+// the bottom left. Nothing outside it is touched.
+struct DrawTarget {
+  glm::ivec2 origin{0};
+  glm::ivec2 size{0};
+};
 
 struct RenderStats {
   int meshes = 0;
@@ -32,10 +41,16 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Draws the engine's scene into the bound framebuffer of `size` pixels.
-  void drawScene(Engine& engine, glm::ivec2 size);
-  // Draws overlay items in reference pixels scaled to `size`.
-  void drawOverlay(const Overlay& overlay, glm::ivec2 size);
+  // The cameras' pictures of the world, bodies where `smoothing` draws them.
+  void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr);
+  // The canvases over it.
+  void drawUi(Engine& engine, DrawTarget target);
+  // Overlay items in reference pixels scaled to the target.
+  void drawOverlay(const Overlay& overlay, DrawTarget target);
+  // Whether the world holds meshes (the one kind whose edges need multisampling).
+  static bool hasMeshes(Engine& engine);
+  // Meshes that no renderer holds any more leave the GPU (once a frame).
+  void releaseUnusedMeshes();
   const RenderStats& stats() const { return stats_; }
   Font& font() { return font_; }
 
@@ -45,18 +60,23 @@ class GlRenderer {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
   };
+  struct MeshProgram {
+    unsigned id = 0;
+    int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
+        uGloss = -1;
+  };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
-  void drawWorld(Engine& engine, glm::ivec2 size);
-  void drawUi(Engine& engine, glm::ivec2 size);
+  void begin(DrawTarget target);
+  // Paints an opaque upright rect (screen corners `c`) by clearing it; false
+  // when it is not one.
+  bool clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 
   Font font_;
   ShapeBatch batch_;
-  unsigned meshProgram_ = 0;
-  int uMvp_ = -1, uModel_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uEye_ = -1,
-      uLit_ = -1, uGloss_ = -1;
+  MeshProgram lit_, unlit_;
   unsigned atlasTexture_ = 0;
   int atlasVersion_ = -1;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;

@@ -7,11 +7,12 @@
 
 namespace bg {
 
-bool savePicture(unsigned fbo, int w, int h, const std::string& path) {
+bool savePicture(unsigned fbo, int x, int y, int w, int h, const std::string& path) {
   std::vector<unsigned char> pixels(std::size_t(w) * std::size_t(h) * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  if (fbo == 0) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the picture is opaque
   // GL rows run bottom up; PNG rows top down.
   stbi_flip_vertically_on_write(1);

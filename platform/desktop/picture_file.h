@@ -5,7 +5,8 @@
 
 namespace bg {
 
-// Reads w x h pixels of framebuffer `fbo` and writes them, opaque, top row first.
-bool savePicture(unsigned fbo, int w, int h, const std::string& path);
+// Reads the w x h pixels at (x, y) from the bottom left of framebuffer `fbo`
+// (0: the window's back buffer) and writes them, opaque, top row first.
+bool savePicture(unsigned fbo, int x, int y, int w, int h, const std::string& path);
 
 }  // namespace bg

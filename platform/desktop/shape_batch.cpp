@@ -11,140 +11,6 @@ namespace bg {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec2 aHalf;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aColor;
-layout(location = 5) in vec4 aParams;
-layout(location = 6) in vec4 aArc;
-uniform mat4 uViewProj;
-out vec2 vLocal; out vec2 vHalf; out vec2 vUv; out vec4 vColor; flat out vec4 vParams; flat out vec4 vArc;
-void main() {
-  gl_Position = uViewProj * vec4(aPos, 1.0);
-  vLocal = aLocal; vHalf = aHalf; vUv = aUv; vColor = aColor; vParams = aParams; vArc = aArc;
-}
-)";
-
-// Every shape is a signed distance (negative inside) in the quad's units; the
-// edge is smoothed over one screen pixel.
-const char* kFragment = R"(#version 330 core
-in vec2 vLocal; in vec2 vHalf; in vec2 vUv; in vec4 vColor; flat in vec4 vParams; flat in vec4 vArc;
-uniform sampler2D uAtlas;
-out vec4 oColor;
-const float PI = 3.14159265;
-float box(vec2 p, vec2 b, float r) { vec2 q = abs(p) - b + r; return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r; }
-float seg(vec2 p, vec2 a, vec2 b) { vec2 pa = p - a, ba = b - a; float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0); return length(pa - ba * h); }
-float tri(vec2 p, vec2 a, vec2 b, vec2 c) {
-  vec2 e0 = b - a, e1 = c - b, e2 = a - c, v0 = p - a, v1 = p - b, v2 = p - c;
-  vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
-  vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
-  vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
-  float s = sign(e0.x * e2.y - e0.y * e2.x);
-  vec2 d = min(min(vec2(dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)), vec2(dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
-               vec2(dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
-  return -sqrt(d.x) * sign(d.y);
-}
-float star(vec2 p, float r, float rf) {
-  const vec2 k1 = vec2(0.809016994375, -0.587785252292);
-  const vec2 k2 = vec2(-k1.x, k1.y);
-  p.x = abs(p.x);
-  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
-  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
-  p.x = abs(p.x);
-  p.y -= r;
-  vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0, 1);
-  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
-  return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
-}
-float heart(vec2 p) {
-  p.x = abs(p.x);
-  if (p.y + p.x > 1.0) return sqrt(dot(p - vec2(0.25, 0.75), p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;
-  return sqrt(min(dot(p - vec2(0.0, 1.0), p - vec2(0.0, 1.0)), dot(p - 0.5 * max(p.x + p.y, 0.0), p - 0.5 * max(p.x + p.y, 0.0)))) * sign(p.x - p.y);
-}
-float ring(vec2 q, float t) { return abs(length(q) - (1.0 - t * 0.5)) - t * 0.5; }
-float speaker(vec2 q) {
-  float body = box(q - vec2(-0.45, 0.0), vec2(0.2, 0.25), 0.05);
-  float cone = tri(q, vec2(-0.4, 0.0), vec2(0.15, 0.6), vec2(0.15, -0.6));
-  return min(body, cone);
-}
-float icon(int kind, vec2 q) {
-  if (kind == 6) return star(q + vec2(0.0, 0.08), 0.95, 0.45);
-  if (kind == 7) return tri(q, vec2(-0.6, 0.75), vec2(0.8, 0.0), vec2(-0.6, -0.75)) - 0.05;
-  if (kind == 8) return (abs(q.x) * 1.3 + abs(q.y) - 0.95) * 0.6;
-  if (kind == 9) return heart(q * 0.65 + vec2(0.0, 0.55)) / 0.65;
-  if (kind == 10) return min(seg(q, vec2(-0.65), vec2(0.65)), seg(q, vec2(-0.65, 0.65), vec2(0.65, -0.65))) - 0.16;
-  if (kind == 11) return min(seg(q, vec2(-0.65, 0.0), vec2(-0.2, -0.5)), seg(q, vec2(-0.2, -0.5), vec2(0.7, 0.55))) - 0.15;
-  if (kind == 12) {
-    float waves = max(abs(length(q - vec2(0.05, 0.0)) - 0.5) - 0.07, -q.x + 0.3);
-    waves = min(waves, max(abs(length(q - vec2(0.05, 0.0)) - 0.8) - 0.07, -q.x + 0.45));
-    return min(speaker(q - vec2(-0.15, 0.0)), max(waves, abs(q.y) - 0.6));
-  }
-  if (kind == 13) return min(speaker(q - vec2(-0.2, 0.0)), min(seg(q, vec2(0.35, -0.3), vec2(0.85, 0.3)), seg(q, vec2(0.35, 0.3), vec2(0.85, -0.3))) - 0.09);
-  if (kind == 14) return min(min(seg(q, vec2(-0.6, 0.0), vec2(0.7, 0.0)), seg(q, vec2(-0.6, 0.0), vec2(-0.1, 0.5))), seg(q, vec2(-0.6, 0.0), vec2(-0.1, -0.5))) - 0.14;
-  if (kind == 15) return min(box(q - vec2(-0.35, 0.0), vec2(0.16, 0.7), 0.08), box(q - vec2(0.35, 0.0), vec2(0.16, 0.7), 0.08));
-  if (kind == 16) {
-    float roof = tri(q, vec2(-0.85, 0.05), vec2(0.0, 0.85), vec2(0.85, 0.05));
-    float house = box(q - vec2(0.0, -0.4), vec2(0.55, 0.45), 0.04);
-    float door = box(q - vec2(0.0, -0.55), vec2(0.15, 0.3), 0.02);
-    return max(min(roof, house), -door);
-  }
-  if (kind == 17) {
-    float body = box(q - vec2(0.0, -0.3), vec2(0.6, 0.45), 0.1);
-    float shackle = max(abs(length(q - vec2(0.0, 0.2)) - 0.38) - 0.1, -(q.y - 0.15));
-    float hole = length(q - vec2(0.0, -0.3)) - 0.12;
-    return max(min(body, shackle), -hole);
-  }
-  if (kind == 18) return max(length(q) - 0.95, -(abs(length(q) - 0.68) - 0.06));
-  if (kind == 19) {
-    float nut = length((q - vec2(0.0, -0.15)) * vec2(1.0, 0.85)) - 0.62;
-    float cap = box(q - vec2(0.0, 0.45), vec2(0.7, 0.22), 0.2);
-    float stem = box(q - vec2(0.0, 0.78), vec2(0.06, 0.15), 0.03);
-    return min(min(nut, cap), stem);
-  }
-  return box(q, vec2(1.0), 0.0);
-}
-void main() {
-  int kind = int(vParams.x + 0.5);
-  float alpha;
-  if (kind == 100) {
-    float s = texture(uAtlas, vUv).r;
-    float w = max(fwidth(s), 1e-4) * 0.75;
-    alpha = smoothstep(0.5 - w, 0.5 + w, s);
-  } else if (kind == 101) {
-    alpha = 1.0 - smoothstep(0.45, 1.0, length(vLocal / vHalf));
-  } else {
-    if (vParams.w < 1.0 && vLocal.x > -vHalf.x + 2.0 * vHalf.x * vParams.w) discard;
-    float m = min(vHalf.x, vHalf.y);
-    vec2 q = vLocal / m;  // square units: -1..1 on the shorter side
-    float d;
-    if (kind == 0 || kind == 102) d = box(vLocal, vHalf, 0.0);
-    else if (kind == 1) d = box(vLocal, vHalf, clamp(vParams.y, 0.0, 1.0) * m);
-    else if (kind == 2) d = (length(vLocal / vHalf) - 1.0) * m;
-    else if (kind == 3) d = ring(vLocal / vHalf, vParams.z) * m;
-    else if (kind == 4) {
-      vec2 p = vLocal / vHalf;
-      float a = vArc.x, b = vArc.y;
-      float mid = (a + b) * 0.5, h = (b - a) * 0.5;
-      float c = cos(-mid), s = sin(-mid);
-      vec2 r = vec2(c * p.x - s * p.y, s * p.x + c * p.y);
-      float phi = abs(atan(r.y, r.x));
-      float len = length(p);
-      float wedge = phi > h ? len * sin(min(phi - h, PI * 0.5)) : -len * sin(min(h - phi, PI * 0.5));
-      d = max(ring(p, vParams.z), wedge) * m;
-    } else if (kind == 5) d = box(vLocal, vHalf, m);
-    else d = icon(kind, q) * m;
-    if (kind == 102) { alpha = 1.0; } else {
-      float w = max(fwidth(d), 1e-6);
-      alpha = clamp(0.5 - d / w, 0.0, 1.0);
-    }
-  }
-  if (alpha <= 0.0) discard;
-  oColor = vec4(vColor.rgb, vColor.w * alpha);
-}
-)";
-
 unsigned compile(GLenum type, const char* source, const Log& log) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
@@ -181,10 +47,7 @@ unsigned buildProgram(const char* vs, const char* fs, const Log& log) {
   return p;
 }
 
-ShapeBatch::ShapeBatch(const Log& log) {
-  program_ = buildProgram(kVertex, kFragment, log);
-  uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-  uAtlas_ = glGetUniformLocation(program_, "uAtlas");
+ShapeBatch::ShapeBatch(const Log& log) : log_(log) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -218,7 +81,18 @@ ShapeBatch::~ShapeBatch() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (const auto& [kind, p] : programs_) glDeleteProgram(p.id);
+}
+
+const ShapeBatch::Program& ShapeBatch::program(int kind) {
+  auto [it, fresh] = programs_.try_emplace(kind);
+  if (fresh) {
+    Program& p = it->second;
+    p.id = buildProgram(kShapeVertexSource, shapeFragmentSource(kind).c_str(), log_);
+    p.uViewProj = glGetUniformLocation(p.id, "uViewProj");
+    p.uAtlas = glGetUniformLocation(p.id, "uAtlas");
+  }
+  return it->second;
 }
 
 void ShapeBatch::setProjection(const glm::mat4& vp) {
@@ -228,7 +102,11 @@ void ShapeBatch::setProjection(const glm::mat4& vp) {
 
 void ShapeBatch::push(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
                       glm::vec4 params, glm::vec4 arc) {
-  if (vertices_.size() >= 16384 * 4) flush();
+  // Nothing to see (a faded-out layer): no pixels to pay for.
+  if (colors[0].w <= 0.0f && colors[1].w <= 0.0f && colors[2].w <= 0.0f && colors[3].w <= 0.0f) return;
+  int kind = int(params.x);
+  if (kind != kind_ || vertices_.size() >= 16384 * 4) flush();
+  kind_ = kind;
   const glm::vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   const glm::vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
   for (int i = 0; i < 4; ++i) vertices_.push_back({c[i], local[i], half, uv[i], colors[i], params, arc});
@@ -251,17 +129,18 @@ void ShapeBatch::soft(const glm::vec3 c[4], glm::vec4 color) {
 }
 
 void ShapeBatch::strip(const glm::vec3 c[4], const glm::vec4 colors[4]) {
-  push(c, {1, 1}, {}, {}, colors, {102.0f, 0, 0, 1}, {});
+  push(c, {1, 1}, {}, {}, colors, {float(QuadKind::Strip), 0, 0, 1}, {});
 }
 
 void ShapeBatch::flush() {
   if (vertices_.empty()) return;
   if (beforeDraw) beforeDraw();
-  glUseProgram(program_);
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
+  const Program& p = program(kind_);
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
-  glUniform1i(uAtlas_, 0);
+  glUniform1i(p.uAtlas, 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(ShapeVertex)), vertices_.data(), GL_STREAM_DRAW);

@@ -1,21 +1,22 @@
 #pragma once
-// Batched quads for the shape shader: every sprite, user-interface image,
-// glyph, particle and trail piece goes through it. Needs a current GL context.
+// Batched quads for the shape shaders: every sprite, user-interface image,
+// glyph, particle and trail piece goes through it. Quads are drawn in the
+// order they come; a run of quads of one kind is one draw call.
+// Needs a current GL context.
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/shape_shaders.h"
 #include "platform/sprite.h"
 
 namespace bg {
 
 class Log;
-
-// Kinds beyond the sprite shapes, for the shader.
-enum class QuadKind : int { Glyph = 100, Soft = 101 };
 
 struct ShapeVertex {
   glm::vec3 position;
@@ -52,9 +53,18 @@ class ShapeBatch {
   void push(const glm::vec3 corners[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
             glm::vec4 params, glm::vec4 arc);
 
+  struct Program {
+    unsigned id = 0;
+    int uViewProj = -1, uAtlas = -1;
+  };
+  // Built when a kind is first drawn.
+  const Program& program(int kind);
+
+  const Log& log_;
   std::vector<ShapeVertex> vertices_;
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-  int uViewProj_ = -1, uAtlas_ = -1;
+  std::unordered_map<int, Program> programs_;
+  int kind_ = 0;  // of the quads in `vertices_`
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   unsigned atlas_ = 0;
   glm::mat4 viewProj_{1.0f};
 };

@@ -5,11 +5,14 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/desktop/body_smoothing.h"
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/framebuffer.h"
@@ -44,10 +47,14 @@ class DesktopWindow final : public Subsystem {
       return false;
     }
     sdlVideo_ = true;
+    // Game controllers are optional: without the subsystem the game plays on.
+    sdlControllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!sdlControllers_) engine_.log().infof("window: no game controllers: {}", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     int w = options_.width, h = options_.height;
     if (w <= 0 || h <= 0) {
       w = state_.width;
@@ -78,9 +85,6 @@ class DesktopWindow final : public Subsystem {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(scripted_ ? 0 : 1);
     renderer_ = std::make_unique<GlRenderer>(BG_FONT_PATH, engine_.log());
-    // Meshes draw with 4x multisampling; the picture is its resolved copy.
-    drawBuffer_ = std::make_unique<Framebuffer>(std::max(0, options_.multisample));
-    framebuffer_ = std::make_unique<Framebuffer>(0);
     IMGUI_CHECKVERSION();
     imgui_ = ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the desktop keeps no GUI layout file
@@ -119,13 +123,17 @@ class DesktopWindow final : public Subsystem {
       ImGui::DestroyContext(imgui_);
       imgui_ = nullptr;
     }
-    framebuffer_.reset();
-    drawBuffer_.reset();
+    resolved_.reset();
+    multisampled_.reset();
     renderer_.reset();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
+    controllers_.clear();
+    if (sdlControllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdlControllers_ = false;
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlVideo_ = false;
     // The last part of SDL to end releases what SDL keeps for the process.
@@ -155,45 +163,40 @@ class DesktopWindow final : public Subsystem {
     SDL_WaitEventTimeout(nullptr, 100);
   }
 
+  void physicsStep(Engine& engine, float) override {
+    if (options_.smoothMotion) smoothing_.afterStep(engine.world(), engine.time().timeAsDouble());
+  }
+  void sceneLoaded(Engine&) override { smoothing_.clear(); }
+
   void render(Engine& engine) override {
     if (!renderer_) return;
     frameStart_ = std::chrono::steady_clock::now();
-    drawBuffer_->resize(view_.width, view_.height);
-    framebuffer_->resize(view_.width, view_.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_->id());
-    glm::ivec2 size{view_.width, view_.height};
-    renderer_->drawScene(engine, size);
-    if (auto* host = desktopHost()) renderer_->drawOverlay(host->overlay(), size);
-    renderer_->drawOverlay(notes(), size);
+    if (options_.smoothMotion) smoothing_.beforeDraw(engine.world(), engine.time().timeAsDouble());
+    drawPicture(engine);
     drawGui(engine);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawBuffer_->id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_->id());
-    glBlitFramebuffer(0, 0, view_.width, view_.height, 0, 0, view_.width, view_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     capture();
     present();
   }
 
-  // The last picture again with a note over it (while paused).
+  // The picture as it stands, dimmed under a note (while paused; the scene
+  // does not change, so drawing it again shows the last frame).
   void presentPaused() {
-    if (!renderer_ || !framebuffer_->id()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->id());
-    if (!pauseDrawn_) {
-      Overlay o;
-      OverlayItem dim;
-      dim.rect = {{-400, -400}, {1120, 1680}};
-      dim.shape = Shape::Rect;
-      dim.color = {0.0f, 0.0f, 0.0f, 0.45f};
-      o.push_back(dim);
-      OverlayItem note;
-      note.rect = {{160, 590}, {560, 690}};
-      note.color = rgba255(30, 33, 45, 230);
-      note.radius = 1.0f;
-      note.text = "已暂停";
-      note.fontSize = 44.0f;
-      o.push_back(note);
-      renderer_->drawOverlay(o, {view_.width, view_.height});
-      pauseDrawn_ = true;
-    }
+    if (!renderer_) return;
+    drawPicture(engine_);
+    Overlay o;
+    OverlayItem dim;
+    dim.rect = {{-400, -400}, {1120, 1680}};
+    dim.shape = Shape::Rect;
+    dim.color = {0.0f, 0.0f, 0.0f, 0.45f};
+    o.push_back(dim);
+    OverlayItem note;
+    note.rect = {{160, 590}, {560, 690}};
+    note.color = rgba255(30, 33, 45, 230);
+    note.radius = 1.0f;
+    note.text = "已暂停";
+    note.fontSize = 44.0f;
+    o.push_back(note);
+    renderer_->drawOverlay(o, target());
     present();
   }
 
@@ -201,6 +204,52 @@ class DesktopWindow final : public Subsystem {
 
  private:
   DesktopHost* desktopHost() const { return dynamic_cast<DesktopHost*>(engine_.host().host()); }
+
+  // The picture's rect in the window's back buffer (GL pixels, from the bottom left).
+  DrawTarget target() const {
+    return {{view_.x, window_h_ - view_.y - view_.height}, {view_.width, view_.height}};
+  }
+
+  // The scene and the host's cards straight into the window's back buffer:
+  // no copy of the picture, no multisampling but for the world's meshes.
+  void drawPicture(Engine& engine) {
+    DrawTarget t = target();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (t.size != glm::ivec2(window_w_, window_h_)) {
+      glViewport(0, 0, window_w_, window_h_);
+      glClearColor(0.05f, 0.05f, 0.07f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);  // the bars
+    }
+    if (options_.multisample > 1 && GlRenderer::hasMeshes(engine)) {
+      // Mesh edges are the only ones the shaders do not smooth: the world is
+      // drawn multisampled, resolved and copied in; the flat layers go on top.
+      if (!multisampled_) {
+        multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
+        resolved_ = std::make_unique<Framebuffer>(0);
+      }
+      multisampled_->resize(t.size.x, t.size.y);
+      resolved_->resize(t.size.x, t.size.y);
+      glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->id());
+      renderer_->drawWorld(engine, {{0, 0}, t.size}, &smoothing_);
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->id());
+      glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.size.x, t.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_->id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, t.size.x, t.size.y, t.origin.x, t.origin.y, t.origin.x + t.size.x, t.origin.y + t.size.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      renderer_->drawWorld(engine, t, &smoothing_);
+    }
+    renderer_->drawUi(engine, t);
+    if (auto* host = desktopHost()) renderer_->drawOverlay(host->overlay(), t);
+    renderer_->drawOverlay(notes(), t);
+    renderer_->releaseUnusedMeshes();
+    glDisable(GL_SCISSOR_TEST);
+  }
 
   void updateViewport() {
     int w, h;
@@ -251,7 +300,6 @@ class DesktopWindow final : public Subsystem {
   void setPaused(bool paused) {
     if (scripted_ || paused == paused_) return;
     paused_ = paused;
-    pauseDrawn_ = false;
     if (auto* audio = engine_.subsystem<AudioSystem>()) audio->setPaused(paused);
     engine_.input().reset();
     mouseDown_ = hostPress_ = false;
@@ -331,6 +379,15 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       }
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          // SDL's y points down; ours up. A small dead zone keeps a resting stick still.
+          const float v = std::clamp(float(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
+          else stick_.y = -v;
+          engine_.input().setStick(glm::length(stick_) < 0.2f || paused_ ? glm::vec2(0.0f) : stick_);
+        }
+        break;
       case SDL_KEYDOWN: {
         if (e.key.repeat) break;
         SDL_Scancode s = e.key.keysym.scancode;
@@ -346,6 +403,30 @@ class DesktopWindow final : public Subsystem {
       }
       case SDL_KEYUP:
         if (auto k = keyOf(e.key.keysym.scancode)) key(InputEvent::Kind::KeyUp, *k);
+        break;
+      // A game controller: A is Space (the games' tap), B the phone's back key.
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = controllers_.find(e.cdevice.which); it != controllers_.end()) {
+          SDL_GameControllerClose(it->second);
+          controllers_.erase(it);
+        }
+        // A stick that was let go with its controller rests.
+        if (controllers_.empty()) {
+          stick_ = glm::vec2(0.0f);
+          engine_.input().setStick(stick_);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (paused_) break;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyDown, Key::Space);
+        else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) backKey();
+        break;
+      case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) key(InputEvent::Kind::KeyUp, Key::Space);
         break;
       default:
         break;
@@ -380,15 +461,16 @@ class DesktopWindow final : public Subsystem {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {float(view_.width), float(view_.height)};
+    // The GUI draws in the window's pixels, over the picture's rect.
+    io.DisplaySize = {float(window_w_), float(window_h_)};
     io.DisplayFramebufferScale = {1.0f, 1.0f};
     int mx, my;
     SDL_GetMouseState(&mx, &my);
     glm::vec2 s = toScreen(float(mx), float(my));
-    io.MousePos = {s.x, float(view_.height) - s.y};
+    io.MousePos = {s.x + float(view_.x), float(view_.height) - s.y + float(view_.y)};
     ImGui::NewFrame();
-    ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::SetNextWindowPos({float(view_.x), float(view_.y)});
+    ImGui::SetNextWindowSize({float(view_.width), float(view_.height)});
     ImGui::Begin("##gui", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoMove);
@@ -398,7 +480,7 @@ class DesktopWindow final : public Subsystem {
     guiHot_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     ImGui::End();
     if (overlay_) {
-      ImGui::SetNextWindowPos({8, 8});
+      ImGui::SetNextWindowPos({float(view_.x) + 8.0f, float(view_.y) + 8.0f});
       ImGui::SetNextWindowBgAlpha(0.6f);
       ImGui::Begin("##dev", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs);
       const RenderStats& st = renderer_->stats();
@@ -415,7 +497,8 @@ class DesktopWindow final : public Subsystem {
   void capture() {
     if (capturePath_.empty()) return;
     std::string path = std::exchange(capturePath_, {});
-    if (savePicture(framebuffer_->id(), framebuffer_->width(), framebuffer_->height(), path)) {
+    DrawTarget t = target();
+    if (savePicture(0, t.origin.x, t.origin.y, t.size.x, t.size.y, path)) {
       engine_.log().infof("screen: saved {}", path);
     } else {
       engine_.log().errorf("screen: cannot write {}", path);
@@ -424,15 +507,6 @@ class DesktopWindow final : public Subsystem {
   }
 
   void present() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window_w_, window_h_);
-    glClearColor(0.05f, 0.05f, 0.07f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_->id());
-    int y0 = window_h_ - view_.y - view_.height;
-    glBlitFramebuffer(0, 0, framebuffer_->width(), framebuffer_->height(), view_.x, y0, view_.x + view_.width,
-                      y0 + view_.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     frameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
     SDL_GL_SwapWindow(window_);
   }
@@ -442,16 +516,22 @@ class DesktopWindow final : public Subsystem {
   DesktopState state_;
   bool scripted_ = false;
   bool sdlVideo_ = false;
+  bool sdlControllers_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;  // open controllers, closed with the window
+  // The left stick of the controller moved last: the input's stick.
+  glm::vec2 stick_{0.0f};
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   ImGuiContext* imgui_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<Framebuffer> drawBuffer_;
-  std::unique_ptr<Framebuffer> framebuffer_;
+  BodySmoothing smoothing_;
+  // The world's meshes with multisampling, and their resolved copy (made on first use).
+  std::unique_ptr<Framebuffer> multisampled_;
+  std::unique_ptr<Framebuffer> resolved_;
   ImGuiControls* controls_ = nullptr;  // owned by the engine while the window is open
   PixelRect view_;
   int window_w_ = 0, window_h_ = 0;
-  bool paused_ = false, pauseDrawn_ = false;
+  bool paused_ = false;
   bool mouseDown_ = false, hostPress_ = false, guiHot_ = false, overlay_ = false;
   bool captureFailed_ = false;
   std::map<SDL_FingerID, int> fingers_;

@@ -21,7 +21,11 @@ struct WindowOptions {
   int height = 0;
   std::string screenshot;  // take a PNG after `frames` frames (or the first) and exit
   int frames = 0;          // 0: run until quit
-  int multisample = 4;     // samples per pixel of the 3D picture (0 or 1: none)
+  // Samples per pixel of the world's meshes (0 or 1: none). Shapes and text
+  // smooth their own edges; software GL pays for every sample of every pixel.
+  int multisample = 0;
+  // Bodies drawn between the last two physics steps (false: at the last).
+  bool smoothMotion = true;
   // After every frame (tests and tools drive the run from here).
   std::function<void(Engine&)> eachFrame;
 };

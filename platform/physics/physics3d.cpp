@@ -210,6 +210,11 @@ void Rigidbody::addTorque(glm::vec3 t, ForceMode3D mode) {
   physics_->btBodyOf(body_)->activate(true);
 }
 
+void Rigidbody::teleport(glm::vec3 position) {
+  gameObject().setPosition(position);
+  if (physics_ && body_) physics_->dropContactPoints(*this);
+}
+
 // ---------------------------------------------------------------------------
 // 3. Colliders
 
@@ -380,6 +385,11 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
   if (collidersStay)
     for (Collider* c : attached)
       if (c->isActiveAndEnabled()) createCollider(*c);
+}
+
+void Physics3DWorld::dropContactPoints(Rigidbody& rb) {
+  if (btBroadphaseProxy* proxy = rb.body_->getBroadphaseHandle())
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
 void Physics3DWorld::updateBody(Rigidbody& rb) {

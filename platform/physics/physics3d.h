@@ -85,6 +85,9 @@ class Rigidbody : public Component {
   void setSleepingAllowed(bool allowed);
   void addForce(glm::vec3 force, ForceMode3D mode = ForceMode3D::Force);
   void addTorque(glm::vec3 torque, ForceMode3D mode = ForceMode3D::Force);
+  // Puts the body's object at a new place at once and leaves behind the
+  // contact points of its old place, which would push it back there.
+  void teleport(glm::vec3 position);
 
   void onEnable() override;
   void onDisable() override;

@@ -38,6 +38,7 @@ class Physics3DWorld final : public Subsystem {
   void addBody(Rigidbody& body);
   void removeBody(Rigidbody& body);
   void updateBody(Rigidbody& body);  // after a change of kind, mass, damping or constraints
+  void dropContactPoints(Rigidbody& body);  // a teleport: its pairs start anew
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
   void rebuildCollider(Collider& collider);  // after a change of shape; keeps its pairs

@@ -1,11 +1,16 @@
 #include "platform/settings_store.h"
 
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/world.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <grp.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -287,6 +293,49 @@ TEST_F(StoreTest, WritesReachTheFileOnlyWhenCommitted) {
   EXPECT_FALSE(store.hasKey("frame"));
 }
 
+TEST_F(StoreTest, ASceneLoadFoldsEvenASmallWalIntoTheFile) {
+  // Far below the page threshold and before the periodic check: only the
+  // request of the scene load can bring the marker into the main file.
+  const std::string marker = "scene-load-marker-" + std::string(100, 's');
+  bg::EngineConfig config;
+  config.storePath = file_;
+  bg::Engine engine(config);
+  engine.scenes().add("First", 0, [](bg::World&) {});
+  engine.scenes().add("Second", 1, [](bg::World&) {});
+  ASSERT_TRUE(engine.loadScene("First"));
+  engine.store().setString("marker", marker);
+  engine.frame();
+  // The first frame's checks may have folded the WAL already; nothing since.
+  engine.store().setString("marker", marker + "2");
+  engine.frame();
+  ASSERT_EQ(readBytes(file_).find(marker + "2"), std::string::npos);
+  ASSERT_TRUE(engine.scenes().load("Second"));
+  engine.frame();
+  bool inFile = false;
+  for (int tries = 0; tries < 120 && !inFile; ++tries) {
+    inFile = readBytes(file_).find(marker + "2") != std::string::npos;
+    if (!inFile) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_TRUE(inFile);
+}
+
+// Nothing of a killed run's WAL is left once the next run has opened the file.
+TEST_F(StoreTest, OpeningEmptiesTheWalALastRunLeft) {
+  { SettingsStore store(file_, log_.log); }
+  {
+    RawDb killed(file_);
+    sqlite3_wal_autocheckpoint(killed.db, 0);
+    killed.exec("INSERT INTO settings VALUES('Coin', 0, 77)");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::copy_file(file_ + suffix, file_ + suffix + ".kept");
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(file_ + suffix + ".kept", file_ + suffix);
+  ASSERT_GT(fs::file_size(file_ + "-wal"), 0u);
+  SettingsStore store(file_, log_.log);
+  EXPECT_EQ(store.getInt("Coin"), 77);
+  EXPECT_EQ(fs::file_size(file_ + "-wal"), 0u);
+  EXPECT_TRUE(log_.lines.empty());
+}
+
 TEST_F(StoreTest, BackgroundCheckpointMovesABigWalIntoTheFile) {
   // Enough data to pass the checkpoint threshold; the marker only reaches the
   // main file through a checkpoint (the frame connection never checkpoints).
@@ -428,6 +477,109 @@ TEST_F(StoreTest, MissingFoldersAreCreated) {
   EXPECT_TRUE(fs::is_regular_file(path));
   EXPECT_TRUE(log_.lines.empty());
 }
+
+// ---------------------------------------------------------------------------
+// Files that cannot be written: the saved progress plays on, nothing is saved.
+
+// Runs `body` as a user who cannot write what `lockDown` makes unwritable:
+// as "nobody" in a child process when the tests run as root (for whom no mode
+// bit forbids anything), else in this process. Gives what `body` gives.
+bool asPlainUser(const std::function<bool()>& body) {
+  if (geteuid() != 0) return body();
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+    _exit(dropped && body() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct ReadOnlyCase {
+  const char* name;
+  bool killedWithWal;  // the last run died and left its WAL
+  bool fileReadOnly;   // the file, not the folder, is read-only
+};
+
+class StoreReadOnly : public StoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(StoreReadOnly, SavedValuesPlayOnInMemoryAndNothingIsWritten) {
+  const ReadOnlyCase& c = GetParam();
+  {
+    SettingsStore store(file_, log_.log);
+    store.setInt("Coin", 1234);
+    store.setString("SelectedCharacter", "MovedEye");
+  }
+  if (c.killedWithWal) {
+    // A writer that died after its last commit: the value is only in the WAL.
+    RawDb other(file_);
+    other.exec("PRAGMA journal_mode=WAL");
+    sqlite3_wal_autocheckpoint(other.db, 0);
+    other.exec("UPDATE settings SET value = 4321 WHERE key = 'Coin'");
+    fs::copy_file(file_, file_ + ".kept");
+    fs::copy_file(file_ + "-wal", file_ + ".kept-wal");
+    fs::copy_file(file_ + "-shm", file_ + ".kept-shm");
+  }
+  if (c.killedWithWal) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::remove(file_ + suffix);
+      fs::rename(file_ + ".kept" + (suffix[0] ? std::string(suffix) : std::string()), file_ + suffix);
+    }
+  }
+  const std::string before = readBytes(file_);
+  fs::permissions(dir_, fs::perms(0755));
+  if (c.fileReadOnly) {
+    fs::permissions(dir_, fs::perms(0777));
+    fs::permissions(file_, fs::perms(0444));
+  } else {
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::permissions(entry.path(), fs::perms(0644));
+    if (geteuid() != 0) fs::permissions(dir_, fs::perms(0555));
+  }
+  const int expectedCoins = c.killedWithWal ? 4321 : 1234;
+  const std::string file = file_;
+  const bool ok = asPlainUser([&] {
+    CapturedLog log;
+    bool good = true;
+    auto check = [&](bool test, const char* what) {
+      if (!test) std::fprintf(stderr, "read-only store: %s\n", what);
+      good = good && test;
+    };
+    {
+      SettingsStore store(file, log.log);
+      check(store.inMemory(), "runs in memory");
+      check(store.getInt("Coin") == expectedCoins, "keeps the saved coins");
+      check(store.getString("SelectedCharacter") == "MovedEye", "keeps the saved text");
+      store.setInt("Coin", 99);
+      store.commitFrame();
+      store.save();
+      check(store.getInt("Coin") == 99, "plays on with new values in memory");
+    }
+    check(log.lines.size() == 1, "says it once");
+    check(log.hasError("will not be saved") && log.hasError(file), "says that progress will not be saved");
+    for (const auto& [level, text] : log.lines) std::fprintf(stderr, "  log: %s\n", text.c_str());
+    return good;
+  });
+  fs::permissions(dir_, fs::perms(0755));
+  fs::permissions(file_, fs::perms(0644));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(readBytes(file_), before) << "the file was changed";
+  EXPECT_TRUE(filesContaining(".corrupt-").empty());
+  SettingsStore store(file_, log_.log);
+  EXPECT_EQ(store.getInt("Coin"), expectedCoins);
+}
+
+const ReadOnlyCase kReadOnlyCases[] = {
+    {"FolderCannotBeWritten", false, false},
+    {"FolderCannotBeWrittenAfterAKill", true, false},
+    {"FileIsReadOnly", false, true},
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreReadOnly, ::testing::ValuesIn(kReadOnlyCases),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& p) { return std::string(p.param.name); });
 
 TEST_F(StoreTest, MemoryStoreLeavesNoFile) {
   const fs::path cwd = fs::current_path();

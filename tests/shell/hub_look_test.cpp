@@ -51,10 +51,10 @@ const std::vector<Expected> kHubPoints{
     {"sky at the bottom", {360, 20}, rgb255(221, 244, 255)},
     {"title ribbon", {240, 1036}, rgb255(255, 255, 255)},
     {"coin icon's rim", {476 - 22, 1234}, rgb255(255, 179, 0)},
-    {"hop card", {188 - 136, 845 - 104}, rgb255(255, 112, 87)},
-    {"tower card", {532 - 136, 845 - 104}, rgb255(66, 133, 244)},
-    {"road ball card", {532 - 136, 585 - 104}, rgb255(67, 160, 71)},
-    {"tilt maze card", {360 - 136, 325 - 104}, rgb255(142, 84, 214)},
+    {"hop card", {188 - 120, 845 - 88}, rgb255(255, 112, 87)},
+    {"tower card", {532 - 120, 845 - 88}, rgb255(66, 133, 244)},
+    {"road ball card", {532 - 120, 585 - 88}, rgb255(67, 160, 71)},
+    {"tilt maze card", {360 - 120, 325 - 88}, rgb255(142, 84, 214)},
     {"more-games button", {200, 110}, rgb255(255, 152, 0)},
 };
 
@@ -147,19 +147,27 @@ TEST_F(HubLook, TheLargestCoinCountStaysOnOneLineOnItsPill) {
   EXPECT_GT(inkOnLine, 40);  // the digits are there
 }
 
-TEST_F(HubLook, AHoveredCardGrowsAroundItsCentre) {
+TEST_F(HubLook, AHoveredCardGrowsAroundItsCentreAndKeepsClearOfItsNeighbours) {
   // The pointer over the hop card: the card takes the pointer's scale (1.2) and
-  // grows past its rect on all four sides alike.
+  // grows past its rect (284 x 214 round 188, 845) on all four sides alike...
   Picture p = shoot("hover.png", 720, 1280, 0, [](Engine& e) {
     if (e.frameCount() == 3) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 188, 1280 - 845);
   });
   const glm::vec3 hop = rgb255(255, 112, 87);
   expectColors(p,
-               {{"left of the card", {10, 845}, hop},
-                {"right of the card", {366, 845}, hop},
-                {"above the card", {188, 980}, hop},
-                {"below the card", {88, 710}, hop}},
+               {{"left of the card", {24, 845}, hop},
+                {"right of the card", {352, 845}, hop},
+                {"above the card", {188, 966}, hop},
+                {"below the card", {88, 724}, hop}},
                "hover.png");
+  // ...and the sky still shows between it and the window's edge, the tower card
+  // beside it and the splash card below it.
+  for (glm::vec2 gap : {glm::vec2(6, 845), glm::vec2(374, 845), glm::vec2(188, 708)}) {
+    glm::vec3 got = p.atReference(gap);
+    EXPECT_GT(glm::length(got - hop), 0.3f) << "hovered card reaches " << gap.x << ", " << gap.y;
+    EXPECT_GT(glm::length(got - rgb255(66, 133, 244)), 0.3f) << "tower card at " << gap.x << ", " << gap.y;
+    EXPECT_GT(glm::length(got - rgb255(0, 172, 193)), 0.3f) << "splash card at " << gap.x << ", " << gap.y;
+  }
 }
 
 TEST_F(HubLook, MoreGamesPanelIsAWhiteCardOverTheDimmedHub) {

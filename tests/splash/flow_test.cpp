@@ -41,7 +41,7 @@ TEST_F(SplashFlow, TheTitleWaitsATapOnAButtonDoesNotStartAndATapElsewhereDoes) {
   EXPECT_TRUE(active("mainMenu"));
   EXPECT_EQ(store().getInt("sound"), 1);  // the switch itself answered
   seconds(1);
-  EXPECT_NEAR(ball().position().y, waiting.y, 0.02f);
+  EXPECT_NEAR(ball().position().y, waiting.y, 0.06f);  // settled on the pad, not thrown
   start();
   EXPECT_FALSE(title().enabled());
   EXPECT_TRUE(player().enabled());
@@ -96,7 +96,8 @@ TEST_F(SplashFlow, TheBackKeyLeavesTheTitleForTheHubDoesNothingInPlayAndRestarts
   back();
   EXPECT_EQ(scene(), "game2");
   EXPECT_TRUE(player().enabled());
-  ball().setPosition({0.0f, -1.0f, 0.0f});
+  body().setVelocity(glm::vec3(0.0f));
+  ball().setPosition({10.0f, -1.0f, 0.0f});
   run(1);
   ASSERT_TRUE(active("gameOverMenu"));
   back();
@@ -151,7 +152,8 @@ TEST_F(SplashFlow, LeavingTheGameLeavesNoOtherSceneSlowOrFast) {
   ASSERT_EQ(scene(), "game2");
   start();
   EXPECT_FLOAT_EQ(timeScale(), 0.8f);
-  ball().setPosition({0.0f, -1.0f, 0.0f});
+  body().setVelocity(glm::vec3(0.0f));
+  ball().setPosition({10.0f, -1.0f, 0.0f});
   run(1);
   ui().turnback();
   run(2);

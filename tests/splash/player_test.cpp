@@ -125,7 +125,7 @@ TEST_P(SplashFall, TheFallEndsTheGameAndKeepsTheBest) {
     run(1);
   }
   body().setVelocity(glm::vec3(0.0f));
-  ball().setPosition({0.0f, playerScript::kFallY, 0.0f});
+  ball().setPosition({10.0f, playerScript::kFallY, 0.0f});  // clear of the pads
   run(1);
   EXPECT_FALSE(ball().alive());
   EXPECT_TRUE(active("gameOverMenu"));
@@ -152,7 +152,7 @@ TEST_F(SplashGame, WithEditorModeTheFallAsksForNoInterstitial) {
   Service::EditorMode = true;
   load();
   start();
-  ball().setPosition({0.0f, -2.0f, 0.0f});
+  ball().setPosition({10.0f, -2.0f, 0.0f});
   run(1);
   EXPECT_TRUE(active("gameOverMenu"));
   EXPECT_EQ(hostCalls("show_Inter_Ad"), 0);

@@ -66,6 +66,50 @@ TEST_F(ControllerTest, TwoGameOverRequestsGiveOneGameOverAndTheBallStopsBouncing
   EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
 }
 
+TEST_F(ControllerTest, AnEnemyMetWhileTheMenuWaitsEndsNoGameAndTheNextGameBounces) {
+  // Out of the tower, so that its reset leaves it.
+  GameObject d = engine.templates().spawn(engine.world(), "Tower/Cheese/OneEnemy", {0, -60, 0},
+                                          glm::quat(1, 0, 0, 0), GameObject{});
+  frames(1);
+  GameObject enemy, cheese;
+  for (GameObject p : d.getComponent<Cheese_Behavior>()->parts()) (p.compareTag("Enemy") ? enemy : cheese) = p;
+  auto& player = *ball().getComponent<Player_Controller>();
+  auto& body = *ball().getComponent<Rigidbody>();
+  controller().SetGame();
+  frames(1);
+  controller().SetPause();
+  controller().SetMenuFromPause();  // the menu waits 0.5 s at normal time
+  player.onContactBegin(Contact{enemy});
+  frames(60);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  EXPECT_EQ(hostCalls("show_Inter_Ad"), 0);
+  EXPECT_FALSE(Game_Controller::gameoverTrigger1);
+  controller().SetGame();
+  body.setVelocity({0, -3, 0});
+  player.onContactBegin(Contact{cheese});
+  EXPECT_EQ(body.velocity().y, player.bounceForce);
+}
+
+TEST_F(ControllerTest, ARestartDuringAComboCarriesNothingIntoTheNewScene) {
+  controller().SetGame();
+  Game_Controller::SCORE = 12;
+  Player_Controller::cheeseCombo = 3;  // three discs fallen past, still falling
+  frames(1);
+  controller().SetPause();  // saves the best score: 12
+  controller().CloseBtn();
+  frames(2);
+  EXPECT_EQ(Game_Controller::SCORE, 0);
+  EXPECT_EQ(Player_Controller::cheeseCombo, 0);
+  frames(180);  // the new menu: the ball lands on the first disc and bounces
+  EXPECT_EQ(Game_Controller::BESTSCORE, 12);
+  EXPECT_EQ(Game_Controller::SCORE, 0);
+  EXPECT_EQ(hostCalls("show_Inter_Ad"), 0);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  const std::vector<GameObject> discs = object("Tower").children();
+  ASSERT_EQ(int(discs.size()), tower().initialCheeses);
+  EXPECT_EQ(discs[0].name(), "Open(Clone)");  // the first disc did not burst
+}
+
 TEST_F(ControllerTest, TheShopsFadesTakeNoPressesAndOpenTheShopWhenOpaque) {
   controller().SetShop();
   controller().SetGame();

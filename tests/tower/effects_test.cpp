@@ -52,6 +52,23 @@ TEST_F(EffectsTest, ATouchedPartGetsASplashInTheBallsColourAndTheBurstOfItsKind)
   EXPECT_EQ(pole.childCount(), 0u);
 }
 
+TEST_F(EffectsTest, AMenuLeftWaitingPaintsTheFirstDiscWithABoundedNumberOfSplashes) {
+  auto splashes = [&] {
+    std::size_t n = 0;
+    for (GameObject part : object("Tower").child(0).getComponent<Cheese_Behavior>()->parts()) n += part.childCount();
+    return n;
+  };
+  frames(60 * 30);  // the ball bounces on the first disc all along
+  EXPECT_GE(splashes(), 1u);
+  EXPECT_LE(splashes(), std::size_t(Paint_Management::kSplashesPerDisc));
+  // The newest splash stays: one more bounce replaces the oldest one.
+  GameObject part = object("Tower").child(0).getComponent<Cheese_Behavior>()->parts()[9];
+  paint().onContactBegin(Contact{part});
+  frames(1);
+  EXPECT_LE(splashes(), std::size_t(Paint_Management::kSplashesPerDisc));
+  EXPECT_GE(part.childCount(), 1u);
+}
+
 TEST_F(EffectsTest, TheTrailLeavesNoStreakWhenTheBallIsPutBack) {
   auto& trail = *ball().getComponent<TrailRenderer>();
   const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;

@@ -17,6 +17,7 @@ class RulesTest : public TowerTest {
   void SetUp() override {
     TowerTest::SetUp();
     loadMain();
+    Game_Controller::gameState = Game_Controller::GameState::GAME;  // the rules of play
   }
   // A disc of a known layout far below the ball, so the ball never passes it.
   GameObject disc(const char* path, float y = -60.0f) {
@@ -53,6 +54,7 @@ TEST_F(RulesTest, ContactsBounceSmashOrEndTheGameByTagAndCombo) {
     GameObject part = partTagged(d, c.tag);
     ASSERT_TRUE(part);
     Game_Controller::SCORE = 0;
+    Game_Controller::gameState = Game_Controller::GameState::GAME;
     Game_Controller::gameoverTrigger = false;
     Game_Controller::gameoverTrigger1 = c.afterGameover;
     Player_Controller::cheeseCombo = c.combo;

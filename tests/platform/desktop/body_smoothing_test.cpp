@@ -4,9 +4,9 @@
 
 #include "app/backends.h"
 #include "platform/camera.h"
+#include "platform/desktop/body_smoothing.h"
 #include "platform/engine.h"
 #include "platform/physics/physics2d.h"
-#include "platform/desktop/body_smoothing.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -66,6 +66,8 @@ TEST_F(Smoothing, ABodyPlacedByTheGameSinceTheStepIsDrawnWhereItWasPut) {
 
 TEST_F(Smoothing, ACameraMovingWithTheStepsIsDrawnBetweenThemOneMovingByItselfWhereItIs) {
   GameObject follower = world().create("Follower"), free = world().create("Free");
+  GameObject backdrop = world().create("Backdrop", follower);
+  backdrop.setLocalPosition({0.0f, 0.0f, 10.0f});
   auto& followCam = follower.addComponent<Camera>();
   auto& freeCam = free.addComponent<Camera>();
   auto viewX = [&](const Camera& c) { return -smoothing_.view(c)[3].x; };
@@ -80,6 +82,8 @@ TEST_F(Smoothing, ACameraMovingWithTheStepsIsDrawnBetweenThemOneMovingByItselfWh
   smoothing_.beforeDraw(world(), t = 3 * kStep + 0.01);
   EXPECT_NEAR(viewX(followCam), 0.5f, 1e-4f) << "halfway between the steps, as the bodies it follows";
   EXPECT_NEAR(viewX(freeCam), 1.5f, 1e-4f) << "moved in a frame without a step: drawn where it is";
+  EXPECT_NEAR(drawnAt(smoothing_, backdrop).x, 0.5f, 1e-4f) << "what hangs from the camera stays in its view";
+  EXPECT_NEAR(drawnAt(smoothing_, backdrop).z, 10.0f, 1e-4f);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 
 #include "app/backends.h"
 #include "content/content.h"
-#include "platform/engine.h"
 #include "platform/desktop/window.h"
+#include "platform/engine.h"
 #include "tests/platform/desktop/chart_scene.h"
 #include "tests/platform/desktop/showcase_scene.h"
 #include "tests/support/picture.h"
@@ -99,6 +99,7 @@ TEST_P(ScenePictures, MatchTheirReference) {
   o.height = 1280;
   o.frames = shot.frames;
   o.screenshot = png;
+  o.smoothMotion = false;  // the references show bodies where the last step put them
   ASSERT_EQ(runWindowed(engine, o), 0);
   Grid got = reduce(testing::loadPicture(png));
   std::filesystem::remove_all(dir);

@@ -235,6 +235,23 @@ TEST_F(Physics3DTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) 
                                   "triggerStay Part", "triggerEnd Part"}));
 }
 
+TEST_F(Physics3DTest, ATeleportedBodyLeavesTheContactsOfItsOldPlaceBehind) {
+  // A closed slab of triangles with a ball stuck half inside it, moving only up and down.
+  auto slab = std::make_shared<TriangleMesh>();
+  for (int i = 0; i < 8; ++i) slab->vertices.push_back({i & 1 ? 2.0f : -2.0f, i & 2 ? 0.0f : -0.2f, i & 4 ? 2.0f : -2.0f});
+  slab->indices = {0, 1, 2, 1, 3, 2, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 3, 5, 3, 7, 5};
+  make("Slab", {0.0f, 0.0f, 0.0f}).addComponent<MeshCollider>().setMesh(slab);
+  GameObject b = ball({0.0f, -0.05f, 0.0f}, 0.25f);
+  b.getComponent<Rigidbody>()->setConstraints(kFreezePositionX | kFreezePositionZ | kFreezeRotation);
+  runSeconds(0.5f);
+  ASSERT_LT(b.position().y, 0.1f);  // held inside
+  // Teleported onto the top, it lies there: what held it inside pushes it no more.
+  b.getComponent<Rigidbody>()->teleport({0.0f, 0.25f, 0.0f});
+  b.getComponent<Rigidbody>()->setVelocity({0.0f, 0.0f, 0.0f});
+  runSeconds(0.5f);
+  EXPECT_NEAR(b.position().y, 0.25f, 0.02f);
+}
+
 TEST_F(Physics3DTest, BodyReachesItsCollidersOnChildrenAndDeactivationRemovesIt) {
   // A ball whose sphere sits on a child, landing on the floor.
   ground();

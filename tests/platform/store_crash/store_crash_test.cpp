@@ -12,8 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -185,6 +188,49 @@ TEST(StoreCrash, KilledWritersLeaveConsistentFile) {
   // No run found the file damaged.
   for (const auto& entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// Runs killed one after the other, with nothing opening the file between them
+// (as a player's crashing game would): each run starts by emptying the WAL the
+// last one left, so the WAL holds at most what one run wrote, never the sum.
+TEST(StoreCrash, KilledRunsDoNotGrowTheLog) {
+  std::string pattern = (fs::temp_directory_path() / "bg-store-wal-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  const std::string path = (dir / "settings.db").string();
+  const std::string wal = path + "-wal";
+  // A frame changes a handful of rows of a table of a few pages: a generous
+  // bound of what one commit can add to the WAL, page headers included.
+  constexpr std::uintmax_t kBytesPerFrame = 8 * (4096 + 24);
+  constexpr std::uintmax_t kSlack = 64 * 1024;
+
+  int previous = 0;
+  std::uintmax_t largest = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    Child child(path);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!child.lastReported() && std::chrono::steady_clock::now() < deadline &&
+           child.read(std::chrono::milliseconds(10))) {
+    }
+    ASSERT_TRUE(child.lastReported()) << "the child committed nothing within 10 s";
+    auto kill = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+    while (std::chrono::steady_clock::now() < kill) child.read(std::chrono::milliseconds(1));
+    child.killAndWait();
+    const int last = *child.lastReported();
+    std::error_code ec;
+    const std::uintmax_t size = fs::exists(wal, ec) ? fs::file_size(wal, ec) : 0;
+    largest = std::max(largest, size);
+    // This run's frames, plus the one it may have committed unreported.
+    EXPECT_LE(size, std::uintmax_t(last - previous + 1) * kBytesPerFrame + kSlack)
+        << size << " bytes of WAL after " << last - previous << " frames";
+    previous = last;
+    if (HasFailure()) break;
+  }
+  std::printf("largest WAL after a killed run: %ju bytes\n", largest);
+  EXPECT_EQ(checkFile(path), previous);  // nothing committed was lost
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -1,0 +1,46 @@
+// A frame of a tilt maze level in play, headless: the bot drags the board so
+// the ball rolls its way through the maze under the board's gravity, with the
+// props spinning and the camera following. Levels from the first lessons to
+// the largest board with lifts.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "content/content.h"
+#include "maze/q_button_canvas.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/physics/install.h"
+#include "platform/ui_layout.h"
+
+namespace bg {
+namespace {
+
+void BM_MazeFrameInPlay(benchmark::State& state) {
+  const std::string level = std::to_string(state.range(0));
+  EngineConfig config;
+  config.bot = true;
+  Engine engine(config);
+  installPhysics(engine);
+  installUiRaycaster(engine);
+  engine.addSubsystem(std::make_unique<AudioSystem>());
+  registerContent(engine);
+  engine.loadScene(level);
+  for (int i = 0; i < 30; ++i) engine.frame();  // the ball has landed
+  for (auto _ : state) {
+    // A won or lost level starts again, so every measured frame is one in play.
+    if (QButtonCanvas* screen = QButtonCanvas::instance.get(); screen && (screen->win || screen->lose)) {
+      state.PauseTiming();
+      engine.loadScene(level);
+      for (int i = 0; i < 30; ++i) engine.frame();
+      state.ResumeTiming();
+    }
+    engine.frame();
+  }
+  state.counters["objects"] = double(engine.world().objectCount());
+}
+BENCHMARK(BM_MazeFrameInPlay)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bg

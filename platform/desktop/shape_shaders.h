@@ -1,0 +1,19 @@
+#pragma once
+// The shape shader's sources. Every sprite shape, glyph, particle and trail
+// piece is one signed-distance shader, compiled once per kind of quad: a
+// software rasteriser runs every branch of a shader for every pixel, so a
+// shader for all kinds would pay for every icon's distance function on each
+// pixel of a plain rect, while a shader for one kind keeps only its own.
+
+#include <string>
+
+namespace bg {
+
+// Kinds beyond the sprite shapes (`Shape`).
+enum class QuadKind : int { Glyph = 100, Soft = 101, Strip = 102 };
+
+extern const char* const kShapeVertexSource;
+// The fragment shader for quads of `kind` (a `Shape` or a `QuadKind`).
+std::string shapeFragmentSource(int kind);
+
+}  // namespace bg

@@ -1,0 +1,108 @@
+// "Game" in the desktop window (an X server needed): the G key saves the
+// screen as a numbered PNG in the pictures folder, at the window's size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/backends.h"
+#include "content/content.h"
+#include "content/roadball/roadball_look.h"
+#include "roadball/bgame_manager.h"
+#include "platform/engine.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/window.h"
+#include "tests/support/picture.h"
+
+namespace roadball_test {
+namespace {
+
+using namespace bg;
+namespace fs = std::filesystem;
+
+TEST(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const fs::path dir = fs::temp_directory_path() / ("bg_roadball_window_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+  ::setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
+  Engine engine;
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  ASSERT_TRUE(engine.loadScene("Game"));
+  WindowOptions o;
+  o.width = 540;
+  o.height = 960;
+  o.frames = 9;
+  int frame = 0;
+  o.eachFrame = [&](Engine& e) {
+    ++frame;
+    // Two presses, one after the other.
+    if (frame == 3 || frame == 5) e.input().queue({InputEvent::Kind::KeyDown, 0, {}, Key::G});
+    if (frame == 4 || frame == 6) e.input().queue({InputEvent::Kind::KeyUp, 0, {}, Key::G});
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  EXPECT_EQ(engine.store().getInt("number", -1), 2);
+  const fs::path folder = dir / "pictures" / "BallGames";
+  for (int n : {0, 1}) {
+    const fs::path file = folder / ("BallGames_ScreenShot-540X960-" + std::to_string(n) + ".png");
+    const bg::testing::Picture p = bg::testing::loadPicture(file.string());
+    ASSERT_EQ(p.width, 540) << file;
+    ASSERT_EQ(p.height, 960) << file;
+    // The start menu's card in the middle, in its own colour.
+    const glm::vec3 card = p.atReference({80, 600});
+    EXPECT_NEAR(card.x, roadball_look::kCard.x, 0.06f);
+    EXPECT_NEAR(card.z, roadball_look::kCard.z, 0.06f);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// After the game's end and its interstitial (closed as a player closes it),
+// the time-up card shows the distance and the best one over the town.
+TEST(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const fs::path dir = fs::temp_directory_path() / ("bg_roadball_timeup_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  Engine engine;
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  ASSERT_TRUE(engine.loadScene("Game"));
+  WindowOptions o;
+  o.width = 540;
+  o.height = 960;
+  o.frames = 330;  // each interstitial may be closed 1.5 s after it opens
+  o.screenshot = (dir / "timeup.png").string();
+  if (const char* keep = std::getenv("BG_KEEP_PICTURE")) o.screenshot = keep;
+  int frame = 0;
+  o.eachFrame = [&](Engine& e) {
+    BGameManager* manager = BGameManager::_gameManager.get();
+    if (++frame == 2 && manager) {
+      manager->PlayButton();
+      manager->TimeToPlay = 0.5f;
+      manager->distanceReavel = 12.5f;
+    }
+    // Each interstitial closes once it may.
+    if (auto* host = dynamic_cast<DesktopHost*>(e.host().host()); host && host->card() == DesktopHost::Card::Interstitial)
+      host->back(e.host());
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  EXPECT_EQ(engine.store().getInt("High", -1), 12);
+  const bg::testing::Picture p = bg::testing::loadPicture(o.screenshot);
+  ASSERT_EQ(p.width, 540);
+  const glm::vec3 card = p.atReference({90, 400});
+  EXPECT_NEAR(card.x, roadball_look::kCard.x, 0.06f);
+  EXPECT_NEAR(card.y, roadball_look::kCard.y, 0.06f);
+  // Above the card: the town, darkened.
+  const glm::vec3 above = p.atReference({360, 1200});
+  EXPECT_LT(above.x + above.y + above.z, card.x + card.y + card.z - 0.5f);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace roadball_test
