@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "maze/lift.h"
 #include "maze/ls_canvas.h"
 #include "maze/mouse_rotation.h"
 #include "maze/pickups.h"
@@ -15,6 +16,7 @@
 #include "maze/q_button_canvas.h"
 #include "maze/qsoundplay.h"
 #include "maze/take_screen_shot.h"
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
@@ -235,6 +237,28 @@ TEST_F(MazeTest, TheScreenshotKeyNumbersEachPressFromZero) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "BallGames"));
   EXPECT_EQ(mazeScreenshotName("BallGames", "1080X1920", 4), "BallGames_ScreenShot-1080X1920-4.png");
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(MazeTest, ALiftStartsASecondAfterTheBallFirstTouchesItAndRidesOn) {
+  load("20", 2);
+  GameObject lift = find("Lift 1");
+  auto& l = *lift.getComponent<Lift>();
+  auto& ride = *lift.getComponent<Animator>();
+  const glm::vec3 start = lift.localPosition();
+  seconds(2.0);
+  EXPECT_FALSE(ride.enabled()) << "nobody on it";
+  EXPECT_EQ(lift.localPosition(), start);
+  l.onTriggerBegin({find("Sphere")});
+  seconds(0.9);
+  EXPECT_FALSE(ride.enabled());
+  EXPECT_EQ(lift.localPosition(), start);
+  l.onTriggerEnd({find("Sphere")});  // the ball has gone again: the count goes on
+  seconds(0.2);
+  EXPECT_TRUE(ride.enabled());
+  seconds(0.5);
+  EXPECT_GT(glm::length(lift.localPosition() - start), 0.5f);
+  seconds(3.0);
+  EXPECT_GE(ride.normalizedTime(), 1.0f) << "it stays at the end of its lane";
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ def path_to(prev, start, goal):
     return p[::-1]
 
 
-def draft(level, spec, rng):
-    title, w, h, loops, pits, edges, diamonds, chances, posts, lifts, tilt = spec
+def draft(level, plan, rng):
+    title, w, h, loops, pits, edges, diamonds, chances, posts, lifts, tilt = plan
     g = carve(w, h, rng)
     rows, cols = len(g), len(g[0])
     # Loops: inner walls between two corridors knocked through.
@@ -185,9 +185,9 @@ def draft(level, spec, rng):
 
 def main():
     here = Path(__file__).parent
-    for level, spec in LEVELS.items():
+    for level, plan in LEVELS.items():
         rng = random.Random(1000 + level)
-        (here / f"{level}.txt").write_text(draft(level, spec, rng))
+        (here / f"{level}.txt").write_text(draft(level, plan, rng))
 
 
 if __name__ == "__main__":
