@@ -388,6 +388,7 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
 }
 
 void Physics3DWorld::dropContactPoints(Rigidbody& rb) {
+  if (!rb.body_) return;
   if (btBroadphaseProxy* proxy = btBodyOf(rb.body_)->getBroadphaseHandle())
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
