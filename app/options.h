@@ -22,6 +22,7 @@ struct ProgramOptions {
   int height = 0;
   std::string screenshot;
   bool bot = false;
+  std::string language;  // "en" or "zh": saved as the player's language; empty keeps the saved one
   // The host's switches; unset: the desktop config's, else 1 (scripts: 1).
   std::optional<int> hostVideo;
   std::optional<int> hostRating;

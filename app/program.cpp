@@ -40,6 +40,12 @@ EngineConfig engineConfig(const ProgramOptions& o, double frameSeconds) {
   return config;
 }
 
+// --lang is the player's choice of language, kept like any other setting; the
+// games read it through their text table (shell/texts.h, the key "Language").
+void saveLanguage(Engine& engine, const ProgramOptions& o) {
+  if (!o.language.empty()) engine.store().setString("Language", o.language);
+}
+
 int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent) {
   std::string scriptText;
   if (!o.script.empty()) {
@@ -54,6 +60,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   Scenario scenario = parseScenario(scriptText);
 
   Engine engine(engineConfig(o, kHeadlessFrame));
+  saveLanguage(engine, o);
   auto host = std::make_unique<ScriptedHost>();
   host->video = o.hostVideo.value_or(1);
   host->rating = o.hostRating.value_or(1);
@@ -76,6 +83,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) {
   // A screenshot run is reproducible: it keeps the fixed clock.
   Engine engine(engineConfig(o, o.screenshot.empty() ? 0.0 : kHeadlessFrame));
+  saveLanguage(engine, o);
   BackendOptions backends(false);
   backends.hostVideo = o.hostVideo;
   backends.hostRating = o.hostRating;

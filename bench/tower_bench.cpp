@@ -1,6 +1,7 @@
-// The tower game's scene "Main" in play, headless: one 60 Hz frame with the
+// The tower game's scene "Main", headless: one 60 Hz frame in play with the
 // ball bouncing down the tower while a finger drags it back and forth, the
-// discs bursting, splashes and particles, the texts refreshing.
+// discs bursting, splashes and particles, the texts refreshing; one frame with
+// the bot playing; and a reload of the scene.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -39,6 +40,38 @@ void BM_TowerFrameInPlay(benchmark::State& state) {
   state.counters["objects"] = double(engine.world().objectCount());
 }
 BENCHMARK(BM_TowerFrameInPlay)->Unit(benchmark::kMicrosecond);
+
+// One frame of "Main" while the bot plays it (--bot): its reading of the disc
+// below and its drags on top of the game's own frame.
+void BM_TowerFrameBotPlays(benchmark::State& state) {
+  Engine engine;
+  installPhysics(engine);
+  installUiRaycaster(engine);
+  engine.addSubsystem(std::make_unique<AudioSystem>());
+  registerContent(engine);
+  engine.setBotPlays(true);
+  engine.loadScene("Main");
+  for (int i = 0; i < 120; ++i) engine.frame();  // the bot has pressed play
+  for (auto _ : state) engine.frame();
+  state.counters["objects"] = double(engine.world().objectCount());
+}
+BENCHMARK(BM_TowerFrameBotPlays)->Unit(benchmark::kMicrosecond);
+
+// Loading "Main" again, as a restart does: the scene's build and its first frame.
+void BM_TowerLoad(benchmark::State& state) {
+  Engine engine;
+  installPhysics(engine);
+  installUiRaycaster(engine);
+  engine.addSubsystem(std::make_unique<AudioSystem>());
+  registerContent(engine);
+  engine.loadScene("Main");
+  engine.frame();
+  for (auto _ : state) {
+    engine.loadScene("Main");
+    engine.frame();
+  }
+}
+BENCHMARK(BM_TowerLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bg

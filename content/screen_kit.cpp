@@ -1,5 +1,6 @@
 #include "content/screen_kit.h"
 
+#include "platform/engine.h"
 #include "platform/world.h"
 #include "shell/button_effect.h"
 
@@ -79,6 +80,8 @@ GameObject icon(World& w, GameObject parent, std::string_view name, Shape s, glm
                 glm::vec2 offset) {
   return shape(w, parent, name, s, at(kCenter, offset, size), {color});
 }
+
+std::string_view say(const World& w, const texts::Phrase& phrase) { return texts::in(w.engine().store(), phrase); }
 
 Text& write(GameObject o, std::string_view content, const TextStyle& style) {
   Text* t = o.getComponent<Text>();

@@ -34,6 +34,7 @@
 #include "platform/scene_graph.h"
 #include "platform/sprite.h"
 #include "platform/ui.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -132,6 +133,8 @@ GameObject icon(World& w, GameObject parent, std::string_view name, Shape s, glm
                 glm::vec2 offset = {0.0f, 0.0f});
 
 // ---- texts ----------------------------------------------------------------------
+// A phrase of the text table in the player's language (the setting "Language").
+std::string_view say(const World& w, const texts::Phrase& phrase);
 // A text on an existing object.
 Text& write(GameObject o, std::string_view content, const TextStyle& style);
 // A text in a rect.

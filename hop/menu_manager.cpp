@@ -12,6 +12,7 @@
 #include "shell/button_rule.h"
 #include "shell/global_value.h"
 #include "shell/names.h"
+#include "shell/texts.h"
 #include "shell/prefs_extend.h"
 #include "shell/service.h"
 
@@ -105,7 +106,7 @@ void MenuManager::start() {
   show(tapToJump, true);
   show(addedAcorns, false);
   lastBestScore = store.getInt(kBestScore, 0);
-  setText(txtBestScoreGame, withNumber(kBestScoreLabel, lastBestScore));
+  setText(txtBestScoreGame, withNumber(texts::in(engine().store(), texts::kBestScoreLabel), lastBestScore));
   ShowScore();
   PanelsActivity(true, false, false);
   if (GameObject camera = find(names::kMainCamera)) service = camera.getComponent<Service>();
@@ -155,7 +156,7 @@ void MenuManager::ShowGameOverMenu() {
   SettingsStore& store = engine().store();
   const int best = store.getInt(kBestScore, 0);
   const int now = gameManager ? gameManager->Score : 0;
-  setText(txtBestScoreEnd, withNumber(kBestScoreLabel, now < best ? best : now));
+  setText(txtBestScoreEnd, withNumber(texts::in(store, texts::kBestScoreLabel), now < best ? best : now));
   setText(txtAcornQtyEnd, progress(store.getInt(kAcorns, 0), priceForOneCharacter));
   if (lastBestScore < best) {
     if (animBestScoreEnd) animBestScoreEnd->setBool(strBestScoreAnim, true);

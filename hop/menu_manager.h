@@ -29,8 +29,6 @@ class MenuManager : public Component {
   static inline Ref<MenuManager> instance;
   static inline Action OnRestart;  // never raised: a restart reloads the scene
 
-  static constexpr const char* kBestScoreLabel = "最高分: ";
-
   // Scene values.
   GameObject panelGamePlay, panelEnd, panelCharacters;
   GameObject tapToJump;

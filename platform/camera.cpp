@@ -8,7 +8,9 @@ namespace bg {
 
 Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
-  for (Camera* c : world.findComponents<Camera>()) {
+  for (Component* component : world.componentsOfType<Camera>()) {
+    if (!component->isActiveAndEnabled()) continue;
+    auto* c = static_cast<Camera*>(component);
     if (c->gameObject().compareTag("MainCamera")) return c;
     if (!first) first = c;
   }

@@ -80,32 +80,47 @@ glm::vec3 GameObject::localPosition() const {
   return d ? d->local.position : glm::vec3(0.0f);
 }
 void GameObject::setLocalPosition(glm::vec3 p) {
-  if (ObjectData* d = checked()) d->local.position = p;
+  if (ObjectData* d = checked()) {
+    d->local.position = p;
+    world_->transformChanged(*d);
+  }
 }
 glm::quat GameObject::localRotation() const {
   ObjectData* d = checked();
   return d ? d->local.rotation : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 void GameObject::setLocalRotation(glm::quat q) {
-  if (ObjectData* d = checked()) d->local.rotation = glm::normalize(q);
+  if (ObjectData* d = checked()) {
+    d->local.rotation = glm::normalize(q);
+    world_->transformChanged(*d);
+  }
 }
 glm::vec3 GameObject::localScale() const {
   ObjectData* d = checked();
   return d ? d->local.scale : glm::vec3(1.0f);
 }
 void GameObject::setLocalScale(glm::vec3 s) {
-  if (ObjectData* d = checked()) d->local.scale = s;
+  if (ObjectData* d = checked()) {
+    d->local.scale = s;
+    world_->transformChanged(*d);
+  }
 }
 glm::vec3 GameObject::localEulerAngles() const { return quatToEuler(localRotation()); }
 void GameObject::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(eulerToQuat(degrees)); }
 
+// The world values are computed through the parents as before and cached
+// (ObjectData::cached), so a cached value is the very number a fresh walk
+// up the parents would give.
 glm::mat4 GameObject::localToWorld() const {
   ObjectData* d = checked();
   if (!d) return glm::mat4(1.0f);
+  if (d->cached & ObjectData::kMatrix) return d->worldMatrix;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), d->local.position) * glm::mat4_cast(d->local.rotation) *
                 glm::scale(glm::mat4(1.0f), d->local.scale);
   GameObject p(world_, d->parent);
-  return p.data() ? p.localToWorld() * m : m;
+  d->worldMatrix = p.data() ? p.localToWorld() * m : m;
+  d->cached |= ObjectData::kMatrix;
+  return d->worldMatrix;
 }
 
 glm::vec3 GameObject::position() const {
@@ -121,13 +136,17 @@ void GameObject::setPosition(glm::vec3 pos) {
   if (!d) return;
   GameObject p(world_, d->parent);
   d->local.position = p.data() ? glm::vec3(glm::inverse(p.localToWorld()) * glm::vec4(pos, 1.0f)) : pos;
+  world_->transformChanged(*d);
 }
 
 glm::quat GameObject::rotation() const {
   ObjectData* d = checked();
   if (!d) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  if (d->cached & ObjectData::kRotation) return d->worldRotation;
   GameObject p(world_, d->parent);
-  return p.data() ? glm::normalize(p.rotation() * d->local.rotation) : d->local.rotation;
+  d->worldRotation = p.data() ? glm::normalize(p.rotation() * d->local.rotation) : d->local.rotation;
+  d->cached |= ObjectData::kRotation;
+  return d->worldRotation;
 }
 
 void GameObject::setRotation(glm::quat q) {
@@ -135,6 +154,7 @@ void GameObject::setRotation(glm::quat q) {
   if (!d) return;
   GameObject p(world_, d->parent);
   d->local.rotation = glm::normalize(p.data() ? glm::inverse(p.rotation()) * q : q);
+  world_->transformChanged(*d);
 }
 
 glm::vec3 GameObject::eulerAngles() const { return quatToEuler(rotation()); }
@@ -143,8 +163,11 @@ void GameObject::setEulerAngles(glm::vec3 degrees) { setRotation(eulerToQuat(deg
 glm::vec3 GameObject::lossyScale() const {
   ObjectData* d = checked();
   if (!d) return glm::vec3(1.0f);
+  if (d->cached & ObjectData::kScale) return d->worldScale;
   GameObject p(world_, d->parent);
-  return p.data() ? p.lossyScale() * d->local.scale : d->local.scale;
+  d->worldScale = p.data() ? p.lossyScale() * d->local.scale : d->local.scale;
+  d->cached |= ObjectData::kScale;
+  return d->worldScale;
 }
 
 glm::vec3 GameObject::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }

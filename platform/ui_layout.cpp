@@ -60,10 +60,13 @@ void visitTree(GameObject o, const Frame& parent, int order, const std::function
 
 std::vector<Canvas*> sortedCanvases(const World& world) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findComponents<Canvas>())
+  for (Component* component : world.componentsOfType<Canvas>()) {
+    if (!component->isActiveAndEnabled()) continue;
+    auto* c = static_cast<Canvas*>(component);
     // A canvas inside another canvas is drawn as part of it.
     if (!c->gameObject().parent().alive() || !c->gameObject().parent().getComponentInParent<Canvas>())
       canvases.push_back(c);
+  }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

@@ -177,6 +177,8 @@ void World::attach(ObjectId owner, std::unique_ptr<Component> component) {
   c.order_ = order_.size();
   components_[slot].component = &c;
   order_.push_back(&c);
+  for (TypeIndex& index : typeIndexes_)
+    if (index.matches(&c)) index.components.push_back(&c);
   d->components.push_back(std::move(component));
   if (!d->inBatch && d->activeInHierarchy && !d->destroying) {
     wake(c);
@@ -289,6 +291,7 @@ void World::setParent(ObjectId id, ObjectId parentId, bool keepWorld) {
 
   std::erase(siblings(*d), id);
   d->parent = p ? parentId : ObjectId{};
+  transformChanged(*d);
   if (p) p->children.push_back(id);
   else roots_.push_back(id);
   // A child of a surviving object survives with it; a new root keeps its own flag.
@@ -301,10 +304,20 @@ void World::setParent(ObjectId id, ObjectId parentId, bool keepWorld) {
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
     d->local.scale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                       safeDiv(worldScale.z, parentScale.z)};
+    transformChanged(*d);
   }
   bool shouldBeActive = d->activeSelf && (p ? p->activeInHierarchy : true);
   if (shouldBeActive && !d->activeInHierarchy) activateTree(id);
   else if (!shouldBeActive && d->activeInHierarchy) deactivateTree(id);
+}
+
+void World::transformChanged(ObjectData& d) {
+  // Nothing cached here means nothing cached below: a child's values are made
+  // from its parent's, which are cached on the way.
+  if (d.cached == 0) return;
+  d.cached = 0;
+  for (ObjectId c : d.children)
+    if (ObjectData* cd = data(c)) transformChanged(*cd);
 }
 
 void World::setSiblingIndex(ObjectId id, int index) {
@@ -414,6 +427,17 @@ void World::releaseComponent(Component& c) {
     order_[c.order_] = nullptr;
     orderHasHoles_ = true;
   }
+  for (TypeIndex& index : typeIndexes_) std::erase(index.components, &c);
+}
+
+const std::vector<Component*>& World::typeIndex(std::type_index type, bool (*matches)(const Component*)) const {
+  for (const TypeIndex& index : typeIndexes_)
+    if (index.type == type) return index.components;
+  TypeIndex index{type, matches, {}};
+  for (Component* c : order_)
+    if (c && matches(c)) index.components.push_back(c);
+  typeIndexes_.push_back(std::move(index));
+  return typeIndexes_.back().components;
 }
 
 void World::destroyNow(GameObject object) {

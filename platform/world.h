@@ -13,10 +13,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/check.h"
@@ -79,6 +81,15 @@ class World {
   T* findComponent(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> findComponents(bool includeInactive = false) const;
+  // The components of type T (or derived from it), in creation order, inactive
+  // ones too. The world keeps this list as components come and go once it has
+  // been asked for, so look-ups made every frame (the main camera, the
+  // canvases) do not scan every component. Read it at once: it changes as
+  // components are added or destroyed.
+  template <class T>
+  const std::vector<Component*>& componentsOfType() const {
+    return typeIndex(typeid(T), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+  }
   std::size_t objectCount() const { return liveObjects_; }
 
   // Destruction: at the end of this frame, after a delay in scaled time, or now.
@@ -110,12 +121,12 @@ class World {
   void runStarts();
   void runFixedUpdate();
   void runUpdate();
-  void runRoutines();          // routines waiting for a frame, seconds or real seconds
+  void runRoutines();  // routines waiting for a frame, seconds or real seconds
   void runInvokes();
   void runLateUpdate();
   void runGui();
   void runEndOfFrameRoutines();
-  void endFrame();             // deferred destruction and clean-up
+  void endFrame();  // deferred destruction and clean-up
 
   // Used by the handles.
   ObjectData* data(ObjectId id) const;
@@ -132,6 +143,16 @@ class World {
   void cancelInvokes(const Component& owner);
   bool invoking(const Component& owner) const;
   void reportDeadHandle(std::string_view what) const;
+  // After a change of an object's local transform or parent: its cached world
+  // values and those of its children go.
+  void transformChanged(ObjectData& d);
+
+  struct TypeIndex {
+    std::type_index type;
+    bool (*matches)(const Component*);
+    std::vector<Component*> components;
+  };
+  const std::vector<Component*>& typeIndex(std::type_index type, bool (*matches)(const Component*)) const;
 
   struct ObjectSlot {
     std::uint32_t generation = 1;
@@ -169,7 +190,8 @@ class World {
   std::vector<ComponentSlot> components_;
   std::vector<std::uint32_t> freeComponents_;
   std::vector<ObjectId> roots_;
-  std::vector<Component*> order_;      // creation order; null where destroyed
+  std::vector<Component*> order_;              // creation order; null where destroyed
+  mutable std::deque<TypeIndex> typeIndexes_;  // see componentsOfType; a deque keeps the lists in place
   bool orderHasHoles_ = false;
   struct SlotRef {
     std::uint32_t slot = 0;

@@ -31,9 +31,16 @@ struct ObjectData {
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool keepAcrossLoads = false;
-  bool inBatch = false;      // created in a batch whose moments have not run yet
-  bool destroying = false;   // its destruction has begun
+  bool inBatch = false;     // created in a batch whose moments have not run yet
+  bool destroying = false;  // its destruction has begun
   Transform local;
+  // World values through the parents, kept until this object or a parent
+  // moves or changes parent (World::transformChanged clears them).
+  enum Cached : std::uint8_t { kMatrix = 1, kRotation = 2, kScale = 4 };
+  std::uint8_t cached = 0;
+  glm::mat4 worldMatrix{1.0f};
+  glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 worldScale{1.0f};
   ObjectId parent;
   std::vector<ObjectId> children;
   std::vector<std::unique_ptr<Component>> components;

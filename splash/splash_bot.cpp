@@ -15,11 +15,14 @@ namespace {
 
 glm::vec2 screenSize(Engine& e) { return {float(e.screen().width()), float(e.screen().height())}; }
 
-// The pad the ball is heading for: the first one of the track not landed on yet.
+// The pad the ball is heading for: the first one of the track not landed on
+// yet. The list keeps every pad of the game, the gone ones at its front, so it
+// is read from the back, as far as the first gone pad.
 GameObject nextPad(const playerScript& player) {
-  for (const GameObject& pad : player.spawnedObje)
-    if (pad && pad.compareTag("splash")) return pad;
-  return {};
+  GameObject next;
+  for (auto it = player.spawnedObje.rbegin(); it != player.spawnedObje.rend() && it->alive(); ++it)
+    if (it->compareTag("splash")) next = *it;
+  return next;
 }
 
 // Seconds a ball dropped at `vy` (negative, down) from `height` above a surface

@@ -53,7 +53,8 @@ bool Player_Controller::SettleOnTop(GameObject part) {
   const float resting = top + sphere->radius();
   if (at.y < resting) {
     at.y = resting;
-    gameObject().setPosition(at);
+    if (Rigidbody* body = thisRigidbody.get()) body->teleport(at);
+    else gameObject().setPosition(at);
   }
   return true;
 }

@@ -236,7 +236,7 @@ void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager&
                            kPanel, {keeper, "BackMain"});
   kit::icon(w, menu.backButton, "Icon", Shape::Back, {44, 44}, kWhite);
   // The best score in the middle of the row, on its own dark pill (the new-record badge takes its place).
-  menu.bestScoreGame = kit::text(w, panel, "bestScoreGame", std::string(MenuManager::kBestScoreLabel) + "0",
+  menu.bestScoreGame = kit::text(w, panel, "bestScoreGame", std::string(kit::say(w, texts::kBestScoreLabel)) + "0",
                                  kit::centred(kTop, {0, kHudY}, {260, 60}), lit(32))
                            .gameObject();
   kit::paint(menu.bestScoreGame, Shape::RoundedRect, {kPanel, 1.0f});
@@ -245,7 +245,7 @@ void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager&
   kit::icon(w, acorns, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-42, 0});
   menu.acornQty = kit::text(w, acorns, "acornQty", "0", at(kCenter, {22, 0}, {84, 60}), lit(34)).gameObject();
   menu.tapToJump =
-      kit::text(w, panel, "tapToJump", "点击屏幕 跳跃", at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
+      kit::text(w, panel, "tapToJump", kit::say(w, texts::kTapToJump), at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
 }
 
 void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
@@ -254,8 +254,8 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
   menu.panelEnd = panel;
   GameObject card =
       kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -20}, {560, 640}), {kCard, 0.12f, true});
-  kit::text(w, card, "Title", "游戏结束", at(kTop, {0, -60}, {500, 70}), lit(52));
-  Text& best = kit::text(w, card, "bestScoreEnd", MenuManager::kBestScoreLabel, at(kTop, {0, -135}, {500, 60}), lit(40));
+  kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {500, 70}), lit(52));
+  Text& best = kit::text(w, card, "bestScoreEnd", kit::say(w, texts::kBestScoreLabel), at(kTop, {0, -135}, {500, 60}), lit(40));
   best.gameObject().addComponent<Animator>().controller = newBestMachine();
   menu.bestScoreEnd = best.gameObject();
   // The acorns in the middle: the icon, then the count from its right, then what this game added.
@@ -281,15 +281,15 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
 
   GameObject choose = button(w, card, "BtnCharacterChoose", at(kCenter, {-130, -140}, {220, 80}), Shape::RoundedRect,
                              kButton, {keeper, "BtnCharacterChoose"});
-  kit::caption(w, choose, "角色", ink(36), {200, 60});
+  kit::caption(w, choose, kit::say(w, texts::kCharacters), ink(36), {200, 60});
   menu.ShopVideoBtn1 = button(w, card, "ShopVideoBtn1", at(kCenter, {130, -140}, {220, 80}), Shape::RoundedRect, kGold,
                               {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn1, "看视频解锁", ink(32), {210, 60});
+  kit::caption(w, menu.ShopVideoBtn1, kit::say(w, texts::kVideoUnlock), ink(32), {210, 60});
   // Bound by the menu in code.
   menu.VideoBtn = button(w, card, "VideoBtn", at(kCenter, {-130, -240}, {220, 80}), Shape::RoundedRect, kButton);
-  kit::caption(w, menu.VideoBtn, "看视频 +500", ink(30), {210, 60});
+  kit::caption(w, menu.VideoBtn, kit::say(w, texts::kVideoAcorns), ink(30), {210, 60});
   menu.CommentBtn = button(w, card, "CommentBtn", at(kCenter, {130, -240}, {220, 80}), Shape::RoundedRect, kButton);
-  kit::caption(w, menu.CommentBtn, "评分 +5000", ink(30), {210, 60});
+  kit::caption(w, menu.CommentBtn, kit::say(w, texts::kRateAcorns), ink(30), {210, 60});
   // The host may hide the video and rating buttons: the rest stay centred.
   auto& rows = card.addComponent<RowLayout>();
   rows.gap = 40;
@@ -300,7 +300,7 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
                                 kGold, {keeper, "BtnNewCharacterSelect"});
   kit::image(w, menu.btnNewCharacter, "ImgNewCharacter", at(kCenter, {-100, 0}, {80, 80}),
              makeSprite(kCharacters[1].name, kCharacters[1].shape), {kWhite});
-  kit::text(w, menu.btnNewCharacter, "Label", "新角色!", at(kCenter, {50, 0}, {200, 60}), ink(40));
+  kit::text(w, menu.btnNewCharacter, "Label", kit::say(w, texts::kNewCharacter), at(kCenter, {50, 0}, {200, 60}), ink(40));
   menu.btnNewCharacter.setActive(false);
 }
 
@@ -309,7 +309,7 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
   kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelCharacters = panel;
   kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kCard, 0.12f, true});
-  kit::text(w, panel, "Title", "选择角色", at(kCenter, {0, 250}, {500, 70}), lit(50));
+  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {-30, 250}, {420, 70}), lit(44));
   auto* characters = keeper.getComponent<CharactersCtrl>();
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     const glm::vec2 offset{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
@@ -345,10 +345,10 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
   kit::icon(w, close, "Icon", Shape::Cross, {40, 40}, kInk);
   menu.ShopVideoBtn = button(w, panel, "ShopVideoBtn", at(kCenter, {-120, -350}, {240, 90}), Shape::RoundedRect, kGold,
                              {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn, "看视频解锁", ink(34), {230, 60});
+  kit::caption(w, menu.ShopVideoBtn, kit::say(w, texts::kVideoUnlock), ink(34), {230, 60});
   menu.ShopVideoBtn2 = button(w, panel, "ShopVideoBtn2", at(kCenter, {140, -350}, {200, 90}), Shape::RoundedRect,
                               kGold, {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn2, "视频得角色", ink(34), {190, 60});
+  kit::caption(w, menu.ShopVideoBtn2, kit::say(w, texts::kVideoCharacter), ink(34), {190, 60});
 }
 
 }  // namespace
@@ -421,7 +421,7 @@ void buildGame3(World& w) {
   canvas.addComponent<Canvas>();
   menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();
   menu.imgBestScore = kit::shape(w, canvas, "imgBestScore", Shape::RoundedRect, at(kTop, {0, -70}, {220, 60}), {kGold});
-  kit::caption(w, menu.imgBestScore, "新纪录!", ink(36), {210, 52});
+  kit::caption(w, menu.imgBestScore, kit::say(w, texts::kNewRecord), ink(36), {210, 52});
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);

@@ -44,7 +44,7 @@ using kit::kTopRight;
 
 struct GameCard {
   std::string_view operation;  // the hub's launch handler, and the card's name
-  std::string_view label;      // shown to the player
+  texts::Phrase label;         // shown to the player
   glm::vec2 offset;            // the card's centre from the screen's centre
   Color color;                 // the card's panel, and its row in the more-games panel
   hub::PictureMaker picture;
@@ -57,11 +57,11 @@ constexpr glm::vec2 kCardSize{284, 214};
 constexpr kit::Place kPicture = centred(kTop, {0, -86}, hub::kPictureSize);  // on the card, above its name
 constexpr float kPictureScale = 0.88f;
 constexpr std::array<GameCard, 5> kCards{{
-    {"BallPass", "Hop", {-172, 205}, rgba255(255, 112, 87), hub::drawHopPicture},
-    {"BallDownword", "Tower", {172, 205}, rgba255(66, 133, 244), hub::drawTowerPicture},
-    {"BallSplash", "Splash", {-172, -55}, rgba255(0, 172, 193), hub::drawSplashPicture},
-    {"BallFight", "Road Ball", {172, -55}, rgba255(67, 160, 71), hub::drawRoadBallPicture},
-    {"BallPlumio", "Tilt Maze", {0, -315}, rgba255(142, 84, 214), hub::drawTiltMazePicture},
+    {"BallPass", texts::kHopName, {-172, 205}, rgba255(255, 112, 87), hub::drawHopPicture},
+    {"BallDownword", texts::kTowerName, {172, 205}, rgba255(66, 133, 244), hub::drawTowerPicture},
+    {"BallSplash", texts::kSplashName, {-172, -55}, rgba255(0, 172, 193), hub::drawSplashPicture},
+    {"BallFight", texts::kRoadBallName, {172, -55}, rgba255(67, 160, 71), hub::drawRoadBallPicture},
+    {"BallPlumio", texts::kTiltMazeName, {0, -315}, rgba255(142, 84, 214), hub::drawTiltMazePicture},
 }};
 
 // The sky, top to bottom, and the hub's text colours.
@@ -116,9 +116,9 @@ void sky(World& w, GameObject background) {
 }
 
 void title(World& w, GameObject background) {
-  kit::text(w, background, "TitleCn", "球球合集", centred(kTop, {0, -150}, {640, 120}), {104, kWhite, true});
+  kit::text(w, background, "TitleCn", kit::say(w, texts::kHubTitle), centred(kTop, {0, -150}, {640, 120}), {104, kWhite, true});
   kit::shape(w, background, "TitleRibbon", Shape::RoundedRect, centred(kTop, {0, -244}, {300, 62}), {kWhite, 1.0f});
-  kit::text(w, background, "Title", "BallGames", centred(kTop, {0, -244}, {300, 62}), {44, rgba255(30, 136, 229)});
+  kit::text(w, background, "Title", kit::say(w, texts::kHubRibbon), centred(kTop, {0, -244}, {300, 62}), {44, rgba255(30, 136, 229)});
 }
 
 Ref<Text> coins(World& w, GameObject background) {
@@ -141,7 +141,7 @@ GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c
   GameObject picture = pictureWindow(w, b, "Picture", kPicture);
   picture.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
   c.picture(w, picture);
-  kit::text(w, b, "Label", c.label, centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
+  kit::text(w, b, "Label", kit::say(w, c.label), centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
   return b;
 }
 
@@ -160,7 +160,7 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
   // The dimmed hub behind the card takes the pointer, so nothing under it is pressed.
   kit::paint(panel, Shape::Rect, {rgba255(20, 28, 56, 150), 0.25f, true});
   kit::shape(w, panel, "PanelCard", Shape::RoundedRect, kPanelCard, {kWhite, 0.1f});
-  kit::text(w, panel, "PanelTitle", "More Games", centred(kTop, {0, -155}, {560, 80}), {56, kInk});
+  kit::text(w, panel, "PanelTitle", kit::say(w, texts::kMoreGames), centred(kTop, {0, -155}, {560, 80}), {56, kInk});
   for (std::size_t i = 0; i < kCards.size(); ++i) {
     const GameCard& c = kCards[i];
     const kit::Place row = centred(kTop, {0, -kFirstRowBelowTop - kRowStep * float(i)}, kRowSize);
@@ -168,15 +168,15 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
     GameObject thumb = pictureWindow(w, b, "Thumb", centred(kLeft, {70, 0}, hub::kPictureSize));
     thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
     c.picture(w, thumb);
-    kit::text(w, b, "Label", c.label, centred(kLeft, {285, 0}, {300, 60}), {42, kWhite, true});
+    kit::text(w, b, "Label", kit::say(w, c.label), centred(kLeft, {285, 0}, {300, 60}), {42, kWhite, true});
     kit::shape(w, b, "Play", Shape::Triangle, centred(kRight, {-46, 0}, {40, 40}), {rgba255(255, 255, 255, 220)});
   }
   GameObject online = button(w, panel, camera, "OpenMoreGame", centred(kBottom, {0, 300}, {540, 92}),
                              {rgba255(227, 242, 253), 0.3f}, "Untagged");
-  kit::caption(w, online, "More games online", {38, rgba255(30, 136, 229)}, {520, 60});
+  kit::caption(w, online, kit::say(w, texts::kMoreGamesOnline), {38, rgba255(30, 136, 229)}, {520, 60});
   GameObject close = button(w, panel, camera, "BackOneMainmenu", centred(kBottom, {0, 150}, {300, 88}),
                             {rgba255(239, 83, 80), 0.3f}, ButtonEffect::kSingleTag);
-  kit::caption(w, close, "Close", {42, kWhite, true}, {280, 60});
+  kit::caption(w, close, kit::say(w, texts::kClose), {42, kWhite, true}, {280, 60});
   return panel;
 }
 
@@ -207,7 +207,7 @@ void buildMainmenu(World& w) {
 
   GameObject more = button(w, background, camera, "OnMoreGameBtn", centred(kBottom, {0, 110}, {420, 92}),
                            {rgba255(255, 152, 0), 1.0f}, ButtonEffect::kSingleTag);
-  kit::caption(w, more, "More Games", {44, kWhite, true}, {400, 64});
+  kit::caption(w, more, kit::say(w, texts::kMoreGames), {44, kWhite, true}, {400, 64});
 
   GameObject panel = moreGamesPanel(w, background, camera);
   panel.setActive(false);

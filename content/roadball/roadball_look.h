@@ -11,7 +11,7 @@ class Templates;
 namespace bg::roadball_look {
 
 inline constexpr Color kSky = rgba255(150, 205, 240);
-inline constexpr Color kGrass = rgba255(122, 184, 92);
+inline constexpr Color kGrass = rgba255(98, 158, 74);
 inline constexpr Color kAsphalt = rgba255(72, 76, 86);
 inline constexpr Color kLaneMark = rgba255(240, 236, 220);
 inline constexpr Color kPavement = rgba255(196, 190, 178);

@@ -300,8 +300,10 @@ Built build(World& w) {
   ground.addComponent<BoxCollider>().setFriction(0.8f);
   ground.addComponent<NavMeshSurface>().walkable = true;
 
-  // The fence keeps the ball in the town.
+  // The fence keeps the ball in the town: its collider reaches far above the
+  // low fence that shows, so even a grown ball cannot roll over it.
   const MaterialPtr fence = makeMaterial(look::kFence);
+  constexpr float kWallHeight = 60.0f;
   for (int side = 0; side < 4; ++side) {
     const bool alongX = side < 2;
     const float at = (side % 2 == 0 ? 1.0f : -1.0f) * (kHalfSize + 0.5f);
@@ -310,7 +312,9 @@ Built build(World& w) {
                             alongX ? glm::vec3(2.0f * kHalfSize + 2.0f, 1.2f, 1.0f)
                                    : glm::vec3(1.0f, 1.2f, 2.0f * kHalfSize + 2.0f),
                             fence);
-    wall.addComponent<BoxCollider>();
+    auto& keep = wall.addComponent<BoxCollider>();
+    keep.setSize({1.0f, kWallHeight / 1.2f, 1.0f});
+    keep.setCenter({0.0f, (kWallHeight / 1.2f - 1.0f) * 0.5f, 0.0f});
   }
 
   buildRoads(w, built.root, m, built);

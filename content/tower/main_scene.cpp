@@ -231,10 +231,10 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
   auto& menu = kit::panel(w, canvas, "[MENU]");
   GameObject m = menu.gameObject();
   gc.MENU = menu;
-  kit::text(w, m, "Title", "Tower", at(kTop, {0, -150}, {600, 130}), {110, art::kInk, true});
-  kit::text(w, m, "Hint", "Drag to turn the tower", at(kTop, {0, -275}, {600, 50}), {32, art::kInk});
+  kit::text(w, m, "Title", kit::say(w, texts::kTowerTitle), at(kTop, {0, -150}, {600, 130}), {110, art::kInk, true});
+  kit::text(w, m, "Hint", kit::say(w, texts::kDragHint), at(kTop, {0, -275}, {600, 50}), {32, art::kInk});
   kit::shape(w, m, "BestBadge", Shape::RoundedRect, at(kTop, {0, -335}, {280, 150}), {kCard, 0.3f});
-  kit::text(w, m, "BestLabel", "Best", at(kTop, {0, -343}, {260, 36}), {28, art::kInk});
+  kit::text(w, m, "BestLabel", kit::say(w, texts::kBest), at(kTop, {0, -343}, {260, 36}), {28, art::kInk});
   gc.BestScoreText = kit::text(w, m, "BestScoreText", "0", at(kTop, {0, -377}, {260, 60}), {50, art::kInk});
   gc.MenuScoreText = kit::text(w, m, "MenuScoreText", "", at(kTop, {0, -437}, {260, 40}), {28, art::kInk});
   gc.CoinsMenuText = coins(w, m, "CoinsMenuText");
@@ -244,17 +244,17 @@ void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
                                 box(art::kAccent), {c, "SetGame"});
   play.setTag(std::string(ButtonEffect::kSlowTag));
   kit::icon(w, play, "PlayIcon", Shape::Triangle, {92, 92}, kWhite, {9, 0});
-  button(w, m, "SetShop", at(kBottom, {0, 60}, {300, 90}), art::kGood, {c, "SetShop"}, "Characters");
+  button(w, m, "SetShop", at(kBottom, {0, 60}, {300, 90}), art::kGood, {c, "SetShop"}, kit::say(w, texts::kCharacters));
   gc.backbtn = button(w, m, "backbtn", at(kTopLeft, {70, -60}, {90, 90}), kShade, {c, "BackMainBtn"});
   kit::icon(w, gc.backbtn, "HomeIcon", Shape::Home, {54, 54}, kWhite);
 
   // Bound by the controller in code.
   gc.VideoBtn = button(w, m, "VideoBtn", at(kBottomLeft, {30, 60}, {160, 90}), rgba255(255, 112, 67), {}, "+500");
-  gc.CommentBtn = button(w, m, "CommentBtn", at(kBottomRight, {-30, 60}, {160, 90}), rgba255(255, 179, 0), {}, "Rate");
+  gc.CommentBtn = button(w, m, "CommentBtn", at(kBottomRight, {-30, 60}, {160, 90}), rgba255(255, 179, 0), {}, kit::say(w, texts::kRate));
   // No store or social page for the collection: these two stay hidden.
-  button(w, m, "RateGame", at(kBottomLeft, {110, 200}, {180, 80}), art::kInk, {c, "RateGame"}, "Store").setActive(false);
+  button(w, m, "RateGame", at(kBottomLeft, {110, 200}, {180, 80}), art::kInk, {c, "RateGame"}, kit::say(w, texts::kStore)).setActive(false);
   button(w, m, "OpenFacebookLink", at(kBottomRight, {-110, 200}, {180, 80}), art::kInk, {c, "OpenFacebookLink"},
-         "Social")
+         kit::say(w, texts::kSocial))
       .setActive(false);
 }
 
@@ -272,7 +272,7 @@ void buildGame(World& w, GameObject canvas, Game_Controller& gc) {
 
 // A card's best score: its label and the value under it.
 Ref<Text> best(World& w, GameObject card, const char* name, float fromTop) {
-  kit::text(w, card, "BestLabel", "Best", at(kTop, {0, fromTop}, {300, 50}), {32, art::kInk});
+  kit::text(w, card, "BestLabel", kit::say(w, texts::kBest), at(kTop, {0, fromTop}, {300, 50}), {32, art::kInk});
   return kit::text(w, card, name, "0", at(kTop, {0, fromTop - 55}, {300, 70}), {56, art::kInk});
 }
 
@@ -283,12 +283,12 @@ void buildPause(World& w, GameObject canvas, Game_Controller& gc) {
   gc.PAUSE = pause;
   kit::dim(w, p, kDim, "Backdrop");
   GameObject card = kit::shape(w, p, "Card", Shape::RoundedRect, at(kCenter, {0, 30}, {560, 720}), {kCard, 0.12f, true});
-  kit::text(w, card, "Title", "Paused", at(kTop, {0, -60}, {500, 90}), {70, art::kInk});
+  kit::text(w, card, "Title", kit::say(w, texts::kPaused), at(kTop, {0, -60}, {500, 90}), {70, art::kInk});
   gc.PauseBestText = best(w, card, "PauseBestText", -160);
   button(w, card, "SetGameFromPause", at(kBottom, {0, 290}, {380, 100}), art::kAccent, {c, "SetGameFromPause"},
-         "Resume");
-  button(w, card, "SetMenuFromPause", at(kBottom, {0, 175}, {380, 90}), art::kInk, {c, "SetMenuFromPause"}, "Menu");
-  button(w, card, "CloseBtn", at(kBottom, {-100, 60}, {180, 84}), kQuiet, {c, "CloseBtn"}, "Restart");
+         kit::say(w, texts::kResume));
+  button(w, card, "SetMenuFromPause", at(kBottom, {0, 175}, {380, 90}), art::kInk, {c, "SetMenuFromPause"}, kit::say(w, texts::kMenu));
+  button(w, card, "CloseBtn", at(kBottom, {-100, 60}, {180, 84}), kQuiet, {c, "CloseBtn"}, kit::say(w, texts::kRestart));
   GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {100, 60}, {180, 84}), kQuiet, {c, "BackMainBtn"});
   kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
 }
@@ -301,14 +301,14 @@ void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {
   kit::dim(w, o, kDim, "Backdrop");
   GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, centred(kCenter, {0, 40}, {560, 720}),
                                {kCard, 0.12f, true});
-  kit::text(w, card, "Title", "Game Over", at(kTop, {0, -60}, {520, 90}), {66, art::kInk});
+  kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {520, 90}), {66, art::kInk});
   gc.GameoverText = kit::text(w, card, "GameoverText", "0", at(kTop, {0, -150}, {400, 130}), {110, art::kBall});
   gc.BestScoreText1 = best(w, card, "BestScoreText1", -290);
   GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {0, 45}, {180, 84}), kQuiet, {c, "BackMainBtn"});
   kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
   // A direct child of the panel: the bridge looks for it there (the back key).
   gc.B_Replay = button(w, o, "B_Replay", centred(kCenter, {0, -100}, {380, 100}), art::kAccent, {c, "SetagainGame"},
-                       "Replay");
+                       kit::say(w, texts::kReplay));
   gc.SHOP = kit::panel(w, canvas, "[SHOP]");
 }
 
@@ -317,7 +317,7 @@ void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball
   GameObject shop = kit::fill(w, canvas, "shopPrefab");
   gc.shopPrefab = shop;
   kit::shape(w, shop, "Backdrop", Shape::Rect, at(kCenter, {0, 0}, kit::kReferenceSize), box(rgba255(250, 246, 240)));
-  kit::text(w, shop, "Title", "Characters", at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
+  kit::text(w, shop, "Title", kit::say(w, texts::kCharacters), at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
   gc.CoinsShop = coins(w, shop, "CoinsShop");
 
   GameObject grid = kit::rect(w, shop, "Characters", at(kCenter, {0, 60}, {600, 400}));
@@ -347,7 +347,7 @@ void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball
   gc.ShopVideoBtn = button(w, shop, "ShopVideoBtn", at(kBottom, {0, 330}, {380, 100}), rgba255(255, 112, 67),
                            {camera, "CallVideo", Arg{7}}, "+20");
   kit::icon(w, gc.ShopVideoBtn, "VideoIcon", Shape::Diamond, {40, 40}, kWhite, {-110, 0});
-  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, "Back");
+  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, kit::say(w, texts::kBack));
   shop.setActive(false);
 }
 

@@ -35,12 +35,12 @@ void main() {
 // Soft wrapped diffuse, a touch of specular and a rim: bright, clean shading.
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal; in vec3 vWorld;
-uniform vec4 uColor; uniform vec3 uLightDir; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
+uniform vec4 uColor; uniform vec3 uToLight; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
 uniform float uGloss;
 out vec4 oColor;
 void main() {
   vec3 n = normalize(vNormal);
-  vec3 l = -normalize(uLightDir);
+  vec3 l = uToLight;  // unit length, from the CPU
   vec3 v = normalize(uEye - vWorld);
   float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));
   float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
@@ -82,7 +82,7 @@ GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(font
     p.uModel = glGetUniformLocation(p.id, "uModel");
     p.uNormal = glGetUniformLocation(p.id, "uNormal");
     p.uColor = glGetUniformLocation(p.id, "uColor");
-    p.uLightDir = glGetUniformLocation(p.id, "uLightDir");
+    p.uToLight = glGetUniformLocation(p.id, "uToLight");
     p.uLightColor = glGetUniformLocation(p.id, "uLightColor");
     p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
     p.uEye = glGetUniformLocation(p.id, "uEye");
@@ -199,7 +199,10 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     lightColor = glm::vec3(light->color) * light->intensity;
     ambient = glm::vec3(light->ambient);
   }
+  const glm::vec3 toLight = -glm::normalize(lightDir);
   float aspect = float(size.x) / float(std::max(size.y, 1));
+  // Without meshes nothing writes depth: sprites skip the test and its reads.
+  const bool useDepth = hasMeshes(engine);
   for (Camera* cam : cameras) {
     glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
     glm::mat4 camWorld = glm::inverse(view);
@@ -209,11 +212,12 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     if (cam->clearColor) {
       glm::vec4 bg = cam->backgroundColor;
       glClearColor(bg.x, bg.y, bg.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
+      glClear(GL_COLOR_BUFFER_BIT | (useDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (useDepth) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    glEnable(GL_DEPTH_TEST);
+    if (useDepth) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     auto drawMesh = [&](MeshRenderer& r) {
@@ -228,7 +232,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
       glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
       glUniform4fv(p.uColor, 1, glm::value_ptr(c));
-      glUniform3fv(p.uLightDir, 1, glm::value_ptr(lightDir));
+      glUniform3fv(p.uToLight, 1, glm::value_ptr(toLight));
       glUniform3fv(p.uLightColor, 1, glm::value_ptr(lightColor));
       glUniform3fv(p.uAmbient, 1, glm::value_ptr(ambient));
       glUniform3fv(p.uEye, 1, glm::value_ptr(eye));

@@ -62,7 +62,7 @@ class GlRenderer {
   };
   struct MeshProgram {
     unsigned id = 0;
-    int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uLightDir = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
+    int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
         uGloss = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);

@@ -125,24 +125,24 @@ void Rigidbody::setKinematic(bool kinematic) {
   if (body_) physics_->updateBody(*this);
 }
 
-glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(body_->getLinearVelocity()) : settings_.velocity; }
+glm::vec3 Rigidbody::velocity() const { return body_ ? fromBt(physics_->btBodyOf(body_)->getLinearVelocity()) : settings_.velocity; }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
   settings_.velocity = v;
   if (body_ && !settings_.kinematic) {
     // Frozen axes stay frozen whoever sets the velocity.
-    body_->setLinearVelocity(toBt(v) * body_->getLinearFactor());
-    body_->activate(true);
+    physics_->btBodyOf(body_)->setLinearVelocity(toBt(v) * physics_->btBodyOf(body_)->getLinearFactor());
+    physics_->btBodyOf(body_)->activate(true);
   }
 }
 
-glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(body_->getAngularVelocity()) : settings_.angularVelocity; }
+glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(physics_->btBodyOf(body_)->getAngularVelocity()) : settings_.angularVelocity; }
 
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
   settings_.angularVelocity = w;
   if (body_ && !settings_.kinematic) {
-    body_->setAngularVelocity(toBt(w) * body_->getAngularFactor());
-    body_->activate(true);
+    physics_->btBodyOf(body_)->setAngularVelocity(toBt(w) * physics_->btBodyOf(body_)->getAngularFactor());
+    physics_->btBodyOf(body_)->activate(true);
   }
 }
 
@@ -153,12 +153,12 @@ void Rigidbody::setMass(float mass) {
 
 void Rigidbody::setDrag(float drag) {
   settings_.drag = std::max(drag, 0.0f);
-  if (body_) body_->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
+  if (body_) physics_->btBodyOf(body_)->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
 }
 
 void Rigidbody::setAngularDrag(float drag) {
   settings_.angularDrag = std::max(drag, 0.0f);
-  if (body_) body_->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
+  if (body_) physics_->btBodyOf(body_)->setDamping(damping(settings_.drag), damping(settings_.angularDrag));
 }
 
 void Rigidbody::setUseGravity(bool use) {
@@ -187,27 +187,32 @@ void Rigidbody::addForce(glm::vec3 f, ForceMode3D mode) {
     return;
   }
   switch (mode) {
-    case ForceMode3D::Force: body_->applyCentralForce(toBt(f)); break;
-    case ForceMode3D::Acceleration: body_->applyCentralForce(toBt(f * settings_.mass)); break;
-    case ForceMode3D::Impulse: body_->applyCentralImpulse(toBt(f)); break;
+    case ForceMode3D::Force: physics_->btBodyOf(body_)->applyCentralForce(toBt(f)); break;
+    case ForceMode3D::Acceleration: physics_->btBodyOf(body_)->applyCentralForce(toBt(f * settings_.mass)); break;
+    case ForceMode3D::Impulse: physics_->btBodyOf(body_)->applyCentralImpulse(toBt(f)); break;
     case ForceMode3D::VelocityChange:
-      body_->setLinearVelocity(body_->getLinearVelocity() + body_->getLinearFactor() * toBt(f));
+      physics_->btBodyOf(body_)->setLinearVelocity(physics_->btBodyOf(body_)->getLinearVelocity() + physics_->btBodyOf(body_)->getLinearFactor() * toBt(f));
       break;
   }
-  body_->activate(true);
+  physics_->btBodyOf(body_)->activate(true);
 }
 
 void Rigidbody::addTorque(glm::vec3 t, ForceMode3D mode) {
   if (settings_.kinematic || !body_) return;
   switch (mode) {
-    case ForceMode3D::Force: body_->applyTorque(toBt(t)); break;
-    case ForceMode3D::Acceleration: body_->applyTorque(toBt(t * settings_.mass)); break;
-    case ForceMode3D::Impulse: body_->applyTorqueImpulse(toBt(t)); break;
+    case ForceMode3D::Force: physics_->btBodyOf(body_)->applyTorque(toBt(t)); break;
+    case ForceMode3D::Acceleration: physics_->btBodyOf(body_)->applyTorque(toBt(t * settings_.mass)); break;
+    case ForceMode3D::Impulse: physics_->btBodyOf(body_)->applyTorqueImpulse(toBt(t)); break;
     case ForceMode3D::VelocityChange:
-      body_->setAngularVelocity(body_->getAngularVelocity() + body_->getAngularFactor() * toBt(t));
+      physics_->btBodyOf(body_)->setAngularVelocity(physics_->btBodyOf(body_)->getAngularVelocity() + physics_->btBodyOf(body_)->getAngularFactor() * toBt(t));
       break;
   }
-  body_->activate(true);
+  physics_->btBodyOf(body_)->activate(true);
+}
+
+void Rigidbody::teleport(glm::vec3 position) {
+  gameObject().setPosition(position);
+  if (physics_ && body_) physics_->dropContactPoints(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -263,7 +268,7 @@ Bounds Collider::bounds() const {
   btTransform t = toBt(pose);
   t.setOrigin(t.getOrigin() + t.getBasis() * toBt(settings_.center * pose.scale));
   btVector3 lo, hi;
-  shape_->getAabb(t, lo, hi);
+  physics_->btShapeOf(shape_)->getAabb(t, lo, hi);
   return {fromBt((lo + hi) * 0.5f), fromBt(hi - lo)};
 }
 
@@ -337,34 +342,36 @@ Physics3DWorld* Physics3DWorld::of(const Engine& engine) {
 }
 
 Physics3DWorld::BodyEntry* Physics3DWorld::entry(const Rigidbody& body) {
-  return body.body_ ? static_cast<BodyEntry*>(body.body_->getUserPointer()) : nullptr;
+  return body.body_ ? static_cast<BodyEntry*>(btBodyOf(body.body_)->getUserPointer()) : nullptr;
 }
 
 void Physics3DWorld::addBody(Rigidbody& rb) {
   if (rb.body_) return;
   physics::Pose pose = physics::poseOf(rb.gameObject());
-  rb.compound_ = std::make_unique<btCompoundShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(rb.settings_.mass, nullptr, rb.compound_.get());
+  BodyParts parts;
+  parts.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(rb.settings_.mass, nullptr, parts.compound.get());
   info.m_startWorldTransform = toBt(pose);
-  rb.body_ = std::make_unique<btRigidBody>(info);
+  parts.body = std::make_unique<btRigidBody>(info);
+  rb.body_ = bodyParts_.add(std::move(parts));
   auto owned = std::make_unique<BodyEntry>(BodyEntry{&rb, pose, {}});
-  rb.body_->setUserPointer(owned.get());
-  rb.body_->setUserIndex(kBodyObject);
-  rb.body_->setSleepingThresholds(0.1f, 0.1f);
+  btBodyOf(rb.body_)->setUserPointer(owned.get());
+  btBodyOf(rb.body_)->setUserIndex(kBodyObject);
+  btBodyOf(rb.body_)->setSleepingThresholds(0.1f, 0.1f);
   bodies_.push_back(std::move(owned));
   applyGravity();  // the world's gravity is the one a new body takes
   applyMass(rb);   // adds it to the world
-  rb.body_->setLinearVelocity(toBt(rb.settings_.velocity) * rb.body_->getLinearFactor());
-  rb.body_->setAngularVelocity(toBt(rb.settings_.angularVelocity) * rb.body_->getAngularFactor());
+  btBodyOf(rb.body_)->setLinearVelocity(toBt(rb.settings_.velocity) * btBodyOf(rb.body_)->getLinearFactor());
+  btBodyOf(rb.body_)->setAngularVelocity(toBt(rb.settings_.angularVelocity) * btBodyOf(rb.body_)->getAngularFactor());
   attachColliders(rb);
 }
 
 void Physics3DWorld::removeBody(Rigidbody& rb) {
   if (!rb.body_) return;
-  rb.settings_.velocity = fromBt(rb.body_->getLinearVelocity());
-  rb.settings_.angularVelocity = fromBt(rb.body_->getAngularVelocity());
+  rb.settings_.velocity = fromBt(btBodyOf(rb.body_)->getLinearVelocity());
+  rb.settings_.angularVelocity = fromBt(btBodyOf(rb.body_)->getAngularVelocity());
   // Out of the world first, so no pair holds on to the shapes that go next.
-  world_->removeRigidBody(rb.body_.get());
+  world_->removeRigidBody(btBodyOf(rb.body_));
   if (BodyEntry* e = entry(rb)) e->solids.clear();
   std::vector<Collider*> attached;
   for (ColliderEntry& e : colliders_)
@@ -372,12 +379,17 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
   // The body alone going away leaves its colliders, now static, with their pairs.
   const bool collidersStay = staying(rb.gameObject());
   for (Collider* c : attached) destroyCollider(*c, collidersStay);
-  rb.body_.reset();
-  rb.compound_.reset();
+  bodyParts_.take(rb.body_);
+  rb.body_ = 0;
   std::erase_if(bodies_, [&](const std::unique_ptr<BodyEntry>& e) { return e->body == &rb; });
   if (collidersStay)
     for (Collider* c : attached)
       if (c->isActiveAndEnabled()) createCollider(*c);
+}
+
+void Physics3DWorld::dropContactPoints(Rigidbody& rb) {
+  if (btBroadphaseProxy* proxy = rb.body_->getBroadphaseHandle())
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
 void Physics3DWorld::updateBody(Rigidbody& rb) {
@@ -385,9 +397,9 @@ void Physics3DWorld::updateBody(Rigidbody& rb) {
 }
 
 void Physics3DWorld::applyMass(Rigidbody& rb) {
-  btRigidBody& b = *rb.body_;
+  btRigidBody& b = *btBodyOf(rb.body_);
   if (b.isInWorld()) world_->removeRigidBody(&b);
-  auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
+  btCompoundShape& compound = *btCompoundOf(rb.body_);
   int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int group = kDynamicGroup;
   if (rb.settings_.kinematic) {
@@ -460,10 +472,11 @@ void Physics3DWorld::createCollider(Collider& c) {
   if (rb && !rb->body_) rb = nullptr;
   glm::vec3 scale = glm::abs(pose.scale);
 
+  std::unique_ptr<btCollisionShape> shape;
   if (auto* s = dynamic_cast<SphereCollider*>(&c)) {
-    c.shape_ = std::make_unique<btSphereShape>(std::max(s->radius() * std::max({scale.x, scale.y, scale.z}), 1e-3f));
+    shape = std::make_unique<btSphereShape>(std::max(s->radius() * std::max({scale.x, scale.y, scale.z}), 1e-3f));
   } else if (auto* b = dynamic_cast<BoxCollider*>(&c)) {
-    c.shape_ = std::make_unique<btBoxShape>(toBt(glm::max(b->size() * scale * 0.5f, glm::vec3(1e-3f))));
+    shape = std::make_unique<btBoxShape>(toBt(glm::max(b->size() * scale * 0.5f, glm::vec3(1e-3f))));
   } else if (auto* m = dynamic_cast<MeshCollider*>(&c)) {
     if (!m->meshSettings_.mesh) return;  // joins when it gets a mesh
     if (m->meshSettings_.mesh->indices.size() < 3) {
@@ -474,17 +487,18 @@ void Physics3DWorld::createCollider(Collider& c) {
       auto hull = std::make_unique<btConvexHullShape>();
       for (glm::vec3 v : m->meshSettings_.mesh->vertices) hull->addPoint(toBt(v * pose.scale), false);
       hull->recalcLocalAabb();
-      c.shape_ = std::move(hull);
+      shape = std::move(hull);
     } else {
       auto data = std::make_shared<MeshData>(*m->meshSettings_.mesh);
       auto tri = std::make_unique<btBvhTriangleMeshShape>(&data->array, true);
-      c.shape_ = std::move(tri);
-      c.shape_->setLocalScaling(toBt(pose.scale));
+      tri->setLocalScaling(toBt(pose.scale));
+      shape = std::move(tri);
       m->meshData_ = std::move(data);
     }
   } else {
     return;
   }
+  c.shape_ = colliderParts_.add({std::move(shape), nullptr});
   c.builtScale_ = pose.scale;
   c.rigidbody_ = rb;
   colliders_.push_back({&c, pose});
@@ -496,39 +510,41 @@ void Physics3DWorld::createCollider(Collider& c) {
     return;
   }
   // Static colliders and triggers: an object of their own that follows their transform.
-  c.object_ = std::make_unique<btCollisionObject>();
-  c.object_->setCollisionShape(c.shape_.get());
+  std::unique_ptr<btCollisionObject>& object = colliderParts_[c.shape_].object;
+  object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(btShapeOf(c.shape_));
   btTransform t = toBt(pose);
   t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.settings_.center * pose.scale));
-  c.object_->setWorldTransform(t);
-  c.object_->setUserPointer(&c);
-  c.object_->setUserIndex(kColliderObject);
-  c.object_->setFriction(c.settings_.friction);
-  c.object_->setRestitution(c.settings_.bounciness);
+  object->setWorldTransform(t);
+  object->setUserPointer(&c);
+  object->setUserIndex(kColliderObject);
+  object->setFriction(c.settings_.friction);
+  object->setRestitution(c.settings_.bounciness);
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.settings_.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  c.object_->setCollisionFlags(flags);
+  object->setCollisionFlags(flags);
   // Resting: Bullet then leaves its box alone until it moves (syncToWorld).
-  c.object_->forceActivationState(ISLAND_SLEEPING);
+  object->forceActivationState(ISLAND_SLEEPING);
   int group = !c.settings_.trigger ? kStaticGroup : rb ? kBodyTriggerGroup : kStaticTriggerGroup;
-  world_->addCollisionObject(c.object_.get(), group, maskOf(group));
+  world_->addCollisionObject(object.get(), group, maskOf(group));
 }
 
 void Physics3DWorld::destroyCollider(Collider& c, bool keepPairs) {
   if (!c.shape_) return;
   if (!keepPairs) contacts_.forget(c.id_);
-  if (c.object_) {
-    world_->removeCollisionObject(c.object_.get());
-    c.object_.reset();
+  if (btCollisionObject* object = btObjectOf(c.shape_)) {
+    world_->removeCollisionObject(object);
+    colliderParts_[c.shape_].object.reset();
   } else if (c.rigidbody_) {
     BodyEntry* e = entry(*c.rigidbody_);
     if (e && std::erase(e->solids, &c) > 0) {
       // A body whose object is going away only lets go of the shape.
       if (c.rigidbody_->gameObject().alive()) rebuildCompound(*e);
-      else static_cast<btCompoundShape&>(*c.rigidbody_->compound_).removeChildShape(c.shape_.get());
+      else btCompoundOf(c.rigidbody_->body_)->removeChildShape(btShapeOf(c.shape_));
     }
   }
-  c.shape_.reset();
+  colliderParts_.take(c.shape_);
+  c.shape_ = 0;
   c.rigidbody_ = nullptr;
   if (auto* m = dynamic_cast<MeshCollider*>(&c)) m->meshData_.reset();
   std::erase_if(colliders_, [&](const ColliderEntry& e) { return e.collider == &c; });
@@ -536,7 +552,7 @@ void Physics3DWorld::destroyCollider(Collider& c, bool keepPairs) {
 
 void Physics3DWorld::rebuildCompound(BodyEntry& e) {
   Rigidbody& rb = *e.body;
-  auto& compound = static_cast<btCompoundShape&>(*rb.compound_);
+  btCompoundShape& compound = *btCompoundOf(rb.body_);
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   GameObject bo = rb.gameObject();
   physics::Pose bodyPose = physics::poseOf(bo);
@@ -545,11 +561,11 @@ void Physics3DWorld::rebuildCompound(BodyEntry& e) {
     physics::Pose pose = physics::poseOf(c->gameObject());
     btTransform t = toBt(pose);
     t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c->settings_.center * pose.scale));
-    compound.addChildShape(inverseBody * t, c->shape_.get());
+    compound.addChildShape(inverseBody * t, btShapeOf(c->shape_));
   }
   if (!e.solids.empty()) {
-    rb.body_->setFriction(e.solids.front()->settings_.friction);
-    rb.body_->setRestitution(e.solids.front()->settings_.bounciness);
+    btBodyOf(rb.body_)->setFriction(e.solids.front()->settings_.friction);
+    btBodyOf(rb.body_)->setRestitution(e.solids.front()->settings_.bounciness);
   }
   applyMass(rb);
 }
@@ -565,8 +581,8 @@ void Physics3DWorld::applyGravity() {
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
     if (!e.body->settings_.useGravity || e.body->settings_.kinematic) continue;
-    e.body->body_->setGravity(toBt(g));
-    e.body->body_->activate(true);
+    btBodyOf(e.body->body_)->setGravity(toBt(g));
+    btBodyOf(e.body->body_)->activate(true);
   }
 }
 
@@ -577,17 +593,13 @@ void Physics3DWorld::syncToWorld() {
     BodyEntry& e = *owned;
     physics::Pose pose = physics::poseOf(e.body->gameObject());
     if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
-    btRigidBody& b = *e.body->body_;
+    btRigidBody& b = *btBodyOf(e.body->body_);
     b.setWorldTransform(toBt(pose));
     // A kinematic body keeps its old place as the start of this step's motion,
     // so that Bullet gives it the velocity of the move.
     if (!e.body->settings_.kinematic) {
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.activate(true);
-      // Contact points kept from the old place would push it back there: the
-      // body put somewhere meets what is around it anew.
-      if (btBroadphaseProxy* proxy = b.getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
     }
     e.synced = pose;
   }
@@ -596,12 +608,13 @@ void Physics3DWorld::syncToWorld() {
     Collider& c = *e.collider;
     physics::Pose pose = physics::poseOf(c.gameObject());
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
-    if (!c.object_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
+    if (!btObjectOf(c.shape_) || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
     btTransform t = toBt(pose);
     t.setOrigin(t.getOrigin() + t.getBasis() * toBt(c.settings_.center * pose.scale));
-    c.object_->setWorldTransform(t);
-    world_->updateSingleAabb(c.object_.get());
-    wakeBodiesNear(*c.object_);
+    btCollisionObject& object = *btObjectOf(c.shape_);
+    object.setWorldTransform(t);
+    world_->updateSingleAabb(&object);
+    wakeBodiesNear(object);
     e.synced = pose;
   }
   for (Collider* c : rescaled) rebuildCollider(*c);
@@ -614,7 +627,7 @@ void Physics3DWorld::wakeBodiesNear(const btCollisionObject& moved) {
   if (!p) return;
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
-    btRigidBody& b = *e.body->body_;
+    btRigidBody& b = *btBodyOf(e.body->body_);
     if (b.isActive() || e.body->settings_.kinematic) continue;
     const btBroadphaseProxy* q = b.getBroadphaseHandle();
     if (q && TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, q->m_aabbMin, q->m_aabbMax)) b.activate(true);
@@ -624,7 +637,7 @@ void Physics3DWorld::wakeBodiesNear(const btCollisionObject& moved) {
 void Physics3DWorld::syncFromWorld() {
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
-    btRigidBody& b = *e.body->body_;
+    btRigidBody& b = *btBodyOf(e.body->body_);
     if (e.body->settings_.kinematic || !b.isActive()) continue;
     const btTransform& t = b.getWorldTransform();
     e.synced = physics::placeObject(e.body->gameObject(), fromBt(t.getOrigin()), fromBt(t.getRotation()));
@@ -650,7 +663,7 @@ physics::Side Physics3DWorld::sideOf(const btCollisionObject* object, int childI
   s.object = c->gameObject();
   if (rb) {
     s.bodyObject = rb->gameObject();
-    if (rb->body_) s.velocity = fromBt(rb->body_->getLinearVelocity());
+    if (rb->body_) s.velocity = fromBt(btBodyOf(rb->body_)->getLinearVelocity());
   }
   return s;
 }

@@ -17,9 +17,6 @@
 #include "platform/camera.h"
 #include "platform/scene_graph.h"
 
-class btRigidBody;
-class btCollisionObject;
-class btCollisionShape;
 
 namespace bg {
 
@@ -88,6 +85,9 @@ class Rigidbody : public Component {
   void setSleepingAllowed(bool allowed);
   void addForce(glm::vec3 force, ForceMode3D mode = ForceMode3D::Force);
   void addTorque(glm::vec3 torque, ForceMode3D mode = ForceMode3D::Force);
+  // Puts the body's object at a new place at once and leaves behind the
+  // contact points of its old place, which would push it back there.
+  void teleport(glm::vec3 position);
 
   void onEnable() override;
   void onDisable() override;
@@ -96,8 +96,7 @@ class Rigidbody : public Component {
   friend class Physics3DWorld;
   Settings settings_;
   Physics3DWorld* physics_ = nullptr;
-  std::unique_ptr<btRigidBody> body_;
-  std::unique_ptr<btCollisionShape> compound_;
+  std::uint32_t body_ = 0;  // the world's id of the body and its compound shape; 0 while not in the world
 };
 
 // An axis-aligned box in world space.
@@ -144,8 +143,9 @@ class Collider : public Component {
   friend class Physics3DWorld;
   Settings settings_;
   Physics3DWorld* physics_ = nullptr;
-  std::unique_ptr<btCollisionShape> shape_;
-  std::unique_ptr<btCollisionObject> object_;  // own object: static colliders and triggers
+  // The world's id of the shape and, for static colliders and triggers, the
+  // object of their own; 0 while not in the world.
+  std::uint32_t shape_ = 0;
   Rigidbody* rigidbody_ = nullptr;             // solid part of this body's compound
   glm::vec3 builtScale_{1.0f};
   std::uint32_t id_ = 0;

@@ -58,5 +58,41 @@ TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
   std::filesystem::remove_all(dir, ec);
 }
 
+// The character panel: a solid card over the dimmed course, the starting
+// character shown as in play (orange, dark rim), locked ones under their cover.
+TEST(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bg_hop_panel_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  Engine engine;
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  ASSERT_TRUE(engine.loadScene("game3"));
+  WindowOptions o;
+  o.width = 720;
+  o.height = 1280;
+  o.frames = 10;
+  o.screenshot = (dir / "panel.png").string();
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const Picture p = load(o.screenshot);
+  // The card (600 x 760, 60 below the middle) is solid where the course and
+  // mountains run behind it.
+  expectColor(p, 100, 260, rgba255(51, 57, 77), "the card's lower left");
+  expectColor(p, 640, 640, rgba255(51, 57, 77), "the card's right edge");
+  // The first slot (130 left of the middle, 80 above it): the eye character in its colours.
+  expectColor(p, 230 - 40, 720 - 30, rgba255(255, 138, 61), "the starting character's body");
+  expectColor(p, 230 + 64, 720, rgba255(51, 57, 77), "its rim");
+  // Beside the card: the sky, dimmed.
+  const glm::vec3 sky = p.at(700, 880);
+  EXPECT_LT(sky.z, 0.6f) << "the sky beside the card is dimmed";
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
 }  // namespace hop_test

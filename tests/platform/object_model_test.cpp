@@ -2,15 +2,18 @@
 // weak handles, the three kinds of destruction, objects that survive loads,
 // the hierarchy, and operations called by name.
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -464,6 +467,98 @@ TEST_F(ObjectModel, ReparentKeepsWorldPlacementOrLocalPlacementOnRequest) {
   EXPECT_FALSE(a.parent().alive());
   EXPECT_TRUE(near(a.position(), {1.0f, 2.0f, 3.0f}));
   EXPECT_TRUE(near(a.localScale(), glm::vec3(1.0f)));
+}
+
+// World values are cached; every kind of move, of the object or of any parent,
+// and every change of parent must show in them at once. Each step reads the
+// values first (filling the caches), then changes one thing, then compares
+// with the values composed afresh from the local ones up the parents.
+TEST_F(ObjectModel, WorldValuesFollowEveryMoveAndReparentUpTheParents) {
+  GameObject root = world().create("Root");
+  GameObject mid = world().create("Mid", root);
+  GameObject leaf = world().create("Leaf", mid);
+  GameObject other = world().create("Other");
+  root.setLocalPosition({1.0f, 2.0f, 3.0f});
+  mid.setLocalPosition({0.0f, 1.0f, 0.0f});
+  leaf.setLocalPosition({2.0f, 0.0f, 0.0f});
+  other.setLocalPosition({-5.0f, 0.0f, 0.0f});
+
+  auto fresh = [](GameObject o) {
+    glm::mat4 m(1.0f);
+    std::vector<GameObject> chain;
+    for (GameObject p = o; p.alive(); p = p.parent()) chain.insert(chain.begin(), p);
+    glm::quat r(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 s(1.0f);
+    for (GameObject p : chain) {
+      m = m * glm::translate(glm::mat4(1.0f), p.localPosition()) * glm::mat4_cast(p.localRotation()) *
+          glm::scale(glm::mat4(1.0f), p.localScale());
+      r = glm::normalize(r * p.localRotation());
+      s *= p.localScale();
+    }
+    return std::tuple{m, r, s};
+  };
+  auto near = [](glm::vec3 x, glm::vec3 y) { return glm::length(x - y) < 1e-4f; };
+  auto read = [](GameObject o) { return std::tuple{o.localToWorld(), o.position(), o.rotation(), o.lossyScale()}; };
+
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"root moves", [&] { root.setLocalPosition({4.0f, 0.0f, 0.0f}); }},
+      {"mid turns", [&] { mid.setLocalEulerAngles({0.0f, 90.0f, 0.0f}); }},
+      {"root grows", [&] { root.setLocalScale({2.0f, 3.0f, 1.0f}); }},
+      {"mid placed in the world", [&] { mid.setPosition({0.0f, 0.0f, 7.0f}); }},
+      {"leaf turned in the world", [&] { leaf.setRotation(glm::angleAxis(0.5f, glm::vec3(0, 0, 1))); }},
+      {"root turns", [&] { root.setRotation(glm::angleAxis(0.25f, glm::vec3(1, 0, 0))); }},
+      {"mid under other, local kept", [&] { mid.setParent(other, false); }},
+      {"other moves", [&] { other.translate({0.0f, 3.0f, 0.0f}); }},
+      {"leaf under root, world kept", [&] { leaf.setParent(root, true); }},
+      {"root rotates about itself", [&] { root.rotate({0.0f, 0.0f, 45.0f}, bg::Space::Self); }},
+      {"leaf to the top", [&] { leaf.setParent({}); }},
+  };
+  for (const auto& [what, change] : steps) {
+    for (GameObject o : {root, mid, leaf, other}) read(o);
+    change();
+    for (GameObject o : {root, mid, leaf, other}) {
+      auto [m, r, s] = fresh(o);
+      auto [cm, cp, cr, cs] = read(o);
+      SCOPED_TRACE(std::string(what) + ": " + o.name());
+      for (int c = 0; c < 4; ++c) EXPECT_TRUE(glm::length(cm[c] - m[c]) < 1e-4f);
+      EXPECT_TRUE(near(cp, glm::vec3(m[3])));
+      EXPECT_LT(glm::length(glm::vec4(cr.x - r.x, cr.y - r.y, cr.z - r.z, cr.w - r.w)), 1e-4f);
+      EXPECT_TRUE(near(cs, s));
+    }
+  }
+}
+
+// The world's per-type lists stay in creation order as components come and go,
+// whether they existed before the list was first asked for or not; the main
+// camera, read from one, follows tags, enabling and destruction.
+TEST_F(ObjectModel, TypeListsAndTheMainCameraFollowComponentsAsTheyComeAndGo) {
+  Probe& early = probe("Early");
+  const auto& probes = world().componentsOfType<Probe>();
+  ASSERT_EQ(probes.size(), 1u);
+  Probe& late = probe("Late");
+  GameObject copy = bg::instantiate(early.gameObject());
+  ASSERT_EQ(probes.size(), 3u);
+  EXPECT_EQ(probes[0], &early);
+  EXPECT_EQ(probes[1], &late);
+  EXPECT_EQ(probes[2], copy.getComponent<Probe>());
+  world().destroyNow(late.gameObject());
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[1], copy.getComponent<Probe>());
+
+  EXPECT_EQ(bg::Camera::main(world()), nullptr);
+  auto& plain = world().create("Plain").addComponent<bg::Camera>();
+  EXPECT_EQ(bg::Camera::main(world()), &plain);
+  GameObject tagged = world().create("Tagged");
+  auto& main = tagged.addComponent<bg::Camera>();
+  tagged.setTag("MainCamera");
+  EXPECT_EQ(bg::Camera::main(world()), &main);
+  main.setEnabled(false);
+  EXPECT_EQ(bg::Camera::main(world()), &plain);
+  main.setEnabled(true);
+  plain.gameObject().setActive(false);
+  EXPECT_EQ(bg::Camera::main(world()), &main);
+  world().destroyNow(tagged);
+  EXPECT_EQ(bg::Camera::main(world()), nullptr);
 }
 
 TEST_F(ObjectModel, ReparentUnderAnInactiveParentDeactivates) {

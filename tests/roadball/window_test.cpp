@@ -10,7 +10,9 @@
 #include "app/backends.h"
 #include "content/content.h"
 #include "content/roadball/roadball_look.h"
+#include "roadball/bgame_manager.h"
 #include "platform/engine.h"
+#include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "tests/support/picture.h"
 
@@ -55,6 +57,49 @@ TEST(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
     EXPECT_NEAR(card.x, roadball_look::kCard.x, 0.06f);
     EXPECT_NEAR(card.z, roadball_look::kCard.z, 0.06f);
   }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// After the game's end and its interstitial (closed as a player closes it),
+// the time-up card shows the distance and the best one over the town.
+TEST(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const fs::path dir = fs::temp_directory_path() / ("bg_roadball_timeup_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  Engine engine;
+  installBackends(engine, BackendOptions{false});
+  registerContent(engine);
+  ASSERT_TRUE(engine.loadScene("Game"));
+  WindowOptions o;
+  o.width = 540;
+  o.height = 960;
+  o.frames = 330;  // each interstitial may be closed 1.5 s after it opens
+  o.screenshot = (dir / "timeup.png").string();
+  if (const char* keep = std::getenv("BG_KEEP_PICTURE")) o.screenshot = keep;
+  int frame = 0;
+  o.eachFrame = [&](Engine& e) {
+    BGameManager* manager = BGameManager::_gameManager.get();
+    if (++frame == 2 && manager) {
+      manager->PlayButton();
+      manager->TimeToPlay = 0.5f;
+      manager->distanceReavel = 12.5f;
+    }
+    // Each interstitial closes once it may.
+    if (auto* host = dynamic_cast<DesktopHost*>(e.host().host()); host && host->card() == DesktopHost::Card::Interstitial)
+      host->back(e.host());
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  EXPECT_EQ(engine.store().getInt("High", -1), 12);
+  const bg::testing::Picture p = bg::testing::loadPicture(o.screenshot);
+  ASSERT_EQ(p.width, 540);
+  const glm::vec3 card = p.atReference({90, 400});
+  EXPECT_NEAR(card.x, roadball_look::kCard.x, 0.06f);
+  EXPECT_NEAR(card.y, roadball_look::kCard.y, 0.06f);
+  // Above the card: the town, darkened.
+  const glm::vec3 above = p.atReference({360, 1200});
+  EXPECT_LT(above.x + above.y + above.z, card.x + card.y + card.z - 0.5f);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -167,28 +167,60 @@ TEST_F(TowerTest, ComponentsWithNothingWiredRunWithoutFault) {
   ASSERT_TRUE(engine.loadScene("Bare"));
   GameObject o = engine.world().find("Everything");
   auto& gc = *o.getComponent<Game_Controller>();
+  auto& background = *o.getComponent<Background_Color_Change>();
   frames(2);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+
+  // Every request is served by its owner, without the objects it would touch.
   Game_Controller::SCORE = 3;
   Game_Controller::gameoverTrigger = Game_Controller::saveTrigger = Game_Controller::playGameoverSound = true;
   Perfect_Sounds_Manager::playPerfectSoundTrigger = true;
   Player_Controller::resetTrigger = Cheese_Spawner::resetTrigger = Camera_Behavior::resetCamera = true;
-  o.getComponent<Background_Color_Change>()->thisTime = 100.0f;
+  background.thisTime = 100.0f;
   engine.input().queue({InputEvent::Kind::PointerDown, 0, {10, 10}, Key::Space});
   frames(2);
+  EXPECT_FALSE(Game_Controller::gameoverTrigger || Game_Controller::saveTrigger || Game_Controller::playGameoverSound);
+  EXPECT_FALSE(Perfect_Sounds_Manager::playPerfectSoundTrigger);
+  EXPECT_FALSE(Player_Controller::resetTrigger || Cheese_Spawner::resetTrigger || Camera_Behavior::resetCamera);
+  EXPECT_EQ(Game_Controller::BESTSCORE, 3);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
+  EXPECT_EQ(engine.store().getInt("BESTSCORE"), 3);
+  EXPECT_LT(background.thisTime, 1.0f);  // a blend began
+
+  // The timed sequences run to their ends; without a fade image they fade at once.
   gc.SetagainGame();
+  frames(40);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+  EXPECT_TRUE(gc.canClick);
+  EXPECT_EQ(Game_Controller::SCORE, 0);
   gc.SetShop();
   frames(40);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::SHOP);
   gc.SetPause();
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
   gc.SetGameFromPause();
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
   gc.SetMenuFromShop();
   frames(40);
+  EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
+
+  // The shop, the disc and the ball with nothing to act on change nothing.
+  Game_Controller::COINS = 5;
   o.getComponent<Shop_Manager>()->SetPlayerSprite(0);
   o.getComponent<Shop_Manager>()->TryPurchaseCharacter(0);
-  o.getComponent<Cheese_Behavior>()->Explode();
-  o.getComponent<Cheese_Behavior>()->TurnCheeseColored(Color(1.0f));
-  o.getComponent<Player_Controller>()->onContactBegin(Contact{o.findChild("Child")});
+  EXPECT_EQ(Game_Controller::COINS, 5);
+  auto& disc = *o.getComponent<Cheese_Behavior>();
+  disc.Explode();
+  EXPECT_TRUE(disc.didExplode);
+  disc.TurnCheeseColored(Color(1.0f));
+  Player_Controller::cheeseCombo = 2;
+  o.getComponent<Player_Controller>()->onContactBegin(Contact{o.findChild("Child")});  // untagged
+  EXPECT_EQ(Player_Controller::cheeseCombo, 2);
+  EXPECT_FALSE(Game_Controller::gameoverTrigger);
+  const std::size_t children = o.childCount();
   o.getComponent<Paint_Management>()->onContactBegin(Contact{});
   frames(2);
+  EXPECT_EQ(o.childCount(), children);  // no splash without a part
   EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::MENU);
 }
 

@@ -235,7 +235,7 @@ TEST_F(Physics3DTest, StaticPartTurnedIntoAPushedTriggerBodyLetsTheBallThrough) 
                                   "triggerStay Part", "triggerEnd Part"}));
 }
 
-TEST_F(Physics3DTest, ABodyPutSomewhereByTheGameLeavesTheContactsOfItsOldPlaceBehind) {
+TEST_F(Physics3DTest, ATeleportedBodyLeavesTheContactsOfItsOldPlaceBehind) {
   // A closed slab of triangles with a ball stuck half inside it, moving only up and down.
   auto slab = std::make_shared<TriangleMesh>();
   for (int i = 0; i < 8; ++i) slab->vertices.push_back({i & 1 ? 2.0f : -2.0f, i & 2 ? 0.0f : -0.2f, i & 4 ? 2.0f : -2.0f});
@@ -245,8 +245,8 @@ TEST_F(Physics3DTest, ABodyPutSomewhereByTheGameLeavesTheContactsOfItsOldPlaceBe
   b.getComponent<Rigidbody>()->setConstraints(kFreezePositionX | kFreezePositionZ | kFreezeRotation);
   runSeconds(0.5f);
   ASSERT_LT(b.position().y, 0.1f);  // held inside
-  // Put on the top, it lies there: what held it inside pushes it no more.
-  b.setPosition({0.0f, 0.25f, 0.0f});
+  // Teleported onto the top, it lies there: what held it inside pushes it no more.
+  b.getComponent<Rigidbody>()->teleport({0.0f, 0.25f, 0.0f});
   b.getComponent<Rigidbody>()->setVelocity({0.0f, 0.0f, 0.0f});
   runSeconds(0.5f);
   EXPECT_NEAR(b.position().y, 0.25f, 0.02f);

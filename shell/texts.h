@@ -1,0 +1,71 @@
+#pragma once
+// Every text the hub, the hop game and the tower game show a player, in one
+// table, in the collection's two languages. Chinese is the default: the
+// collection's own texts are Chinese ("最高分: ", "游戏结束", ...), and every
+// screen shows one language at a time. English is chosen by the setting
+// "Language" = "en" (the --lang option writes it). Numbers and signs ("+500")
+// read the same in both.
+
+#include <string_view>
+
+namespace bg {
+
+class SettingsStore;
+
+namespace texts {
+
+enum class Language { Chinese, English };
+
+// The stored choice: "en" is English, anything else (or nothing) Chinese.
+inline constexpr char kLanguageKey[] = "Language";
+Language language(const SettingsStore& store);
+
+struct Phrase {
+  std::string_view zh;
+  std::string_view en;
+};
+
+constexpr std::string_view in(Language l, const Phrase& p) { return l == Language::English ? p.en : p.zh; }
+std::string_view in(const SettingsStore& store, const Phrase& p);
+
+// ---- the hub -------------------------------------------------------------------
+inline constexpr Phrase kHubTitle{"球球合集", "Ball Games"};
+inline constexpr Phrase kHubRibbon{"趣味小球", "BallGames"};
+inline constexpr Phrase kHopName{"跳跃球", "Hop"};
+inline constexpr Phrase kTowerName{"旋转塔", "Tower"};
+inline constexpr Phrase kSplashName{"水花跳", "Splash"};
+inline constexpr Phrase kRoadBallName{"滚滚球", "Road Ball"};
+inline constexpr Phrase kTiltMazeName{"倾斜迷宫", "Tilt Maze"};
+inline constexpr Phrase kMoreGames{"更多游戏", "More Games"};
+inline constexpr Phrase kMoreGamesOnline{"在线更多游戏", "More games online"};
+inline constexpr Phrase kClose{"关闭", "Close"};
+
+// ---- the hop game ------------------------------------------------------------------
+inline constexpr Phrase kBestScoreLabel{"最高分: ", "Best: "};  // followed by the number
+inline constexpr Phrase kTapToJump{"点击屏幕 跳跃", "Tap to jump"};
+inline constexpr Phrase kGameOver{"游戏结束", "Game Over"};
+inline constexpr Phrase kCharacters{"角色", "Characters"};
+inline constexpr Phrase kVideoUnlock{"看视频解锁", "Watch to unlock"};
+inline constexpr Phrase kVideoAcorns{"看视频 +500", "Watch +500"};
+inline constexpr Phrase kRateAcorns{"评分 +5000", "Rate +5000"};
+inline constexpr Phrase kNewCharacter{"新角色!", "New character!"};
+inline constexpr Phrase kChooseCharacter{"选择角色", "Choose a character"};
+inline constexpr Phrase kVideoCharacter{"视频得角色", "Watch for one"};
+inline constexpr Phrase kNewRecord{"新纪录!", "New record!"};
+
+// ---- the tower game ------------------------------------------------------------------
+inline constexpr Phrase kTowerTitle{"旋转塔", "Tower"};
+inline constexpr Phrase kDragHint{"拖动屏幕 旋转高塔", "Drag to turn the tower"};
+inline constexpr Phrase kBest{"最高分", "Best"};
+inline constexpr Phrase kRate{"评分", "Rate"};
+inline constexpr Phrase kStore{"商店", "Store"};
+inline constexpr Phrase kSocial{"社区", "Social"};
+inline constexpr Phrase kPaused{"暂停", "Paused"};
+inline constexpr Phrase kResume{"继续", "Resume"};
+inline constexpr Phrase kMenu{"菜单", "Menu"};
+inline constexpr Phrase kRestart{"重来", "Restart"};
+inline constexpr Phrase kReplay{"再玩一次", "Replay"};
+inline constexpr Phrase kBack{"返回", "Back"};
+
+}  // namespace texts
+}  // namespace bg

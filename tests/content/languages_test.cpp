@@ -1,0 +1,97 @@
+// One language at a time: with the default every text of the hub, the hop
+// game and the tower game is Chinese (the collection's own texts exact), with
+// the setting "Language" = "en" every one is English, and no screen mixes them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/backends.h"
+#include "content/content.h"
+#include "platform/engine.h"
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace bg {
+namespace {
+
+// Every text of the scene, shown or not, with the object's name.
+void collect(GameObject o, std::vector<std::pair<std::string, std::string>>& out) {
+  if (const Text* t = o.getComponent<Text>()) out.emplace_back(o.name(), t->text);
+  for (GameObject c : o.children()) collect(c, out);
+}
+
+bool hasLatinLetter(const std::string& s) {
+  for (unsigned char c : s)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  return false;
+}
+
+// Chinese characters and full-width signs: UTF-8 lead bytes E3 to E9 and EF.
+bool hasChinese(const std::string& s) {
+  for (unsigned char c : s)
+    if ((c >= 0xE3 && c <= 0xE9) || c == 0xEF) return true;
+  return false;
+}
+
+struct Shown {
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::string text(const std::string& name) const {
+    for (const auto& [n, t] : texts)
+      if (n == name) return t;
+    return "<none>";
+  }
+};
+
+Shown load(const char* scene, const char* language) {
+  Engine engine;
+  installBackends(engine, BackendOptions(true));
+  registerContent(engine);
+  if (language) engine.store().setString("Language", language);
+  EXPECT_TRUE(engine.loadScene(scene));
+  engine.frame();  // the games set their labels at start
+  Shown shown;
+  for (GameObject root : engine.world().roots()) collect(root, shown.texts);
+  return shown;
+}
+
+constexpr const char* kScenes[] = {"Mainmenu", "game3", "Main"};
+
+TEST(Languages, ByDefaultEveryTextIsChinese) {
+  for (const char* scene : kScenes) {
+    Shown shown = load(scene, nullptr);
+    EXPECT_FALSE(shown.texts.empty()) << scene;
+    for (const auto& [name, text] : shown.texts) EXPECT_FALSE(hasLatinLetter(text)) << scene << ": " << name << " \"" << text << "\"";
+  }
+}
+
+TEST(Languages, InEnglishNoChineseIsLeft) {
+  for (const char* scene : kScenes) {
+    Shown shown = load(scene, "en");
+    for (const auto& [name, text] : shown.texts) EXPECT_FALSE(hasChinese(text)) << scene << ": " << name << " \"" << text << "\"";
+  }
+}
+
+TEST(Languages, TheHopGamesOwnTextsAreExactAndFollowTheChoice) {
+  struct Case {
+    const char* language;
+    const char* best;
+    const char* tap;
+    const char* over;
+  };
+  const Case cases[] = {{nullptr, "最高分: 0", "点击屏幕 跳跃", "游戏结束"},
+                        {"zh", "最高分: 0", "点击屏幕 跳跃", "游戏结束"},
+                        {"en", "Best: 0", "Tap to jump", "Game Over"},
+                        {"fr", "最高分: 0", "点击屏幕 跳跃", "游戏结束"}};  // an unknown choice keeps the default
+  for (const Case& c : cases) {
+    Shown shown = load("game3", c.language);
+    const char* which = c.language ? c.language : "default";
+    EXPECT_EQ(shown.text("bestScoreGame"), c.best) << which;
+    EXPECT_EQ(shown.text("tapToJump"), c.tap) << which;
+    EXPECT_EQ(shown.text("Title"), c.over) << which;  // the end panel's title comes first
+  }
+}
+
+}  // namespace
+}  // namespace bg
