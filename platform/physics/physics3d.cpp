@@ -388,7 +388,8 @@ void Physics3DWorld::removeBody(Rigidbody& rb) {
 }
 
 void Physics3DWorld::dropContactPoints(Rigidbody& rb) {
-  if (btBroadphaseProxy* proxy = rb.body_->getBroadphaseHandle())
+  if (!rb.body_) return;
+  if (btBroadphaseProxy* proxy = btBodyOf(rb.body_)->getBroadphaseHandle())
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
 }
 
