@@ -1,7 +1,8 @@
 // Headless frames of every game's scene with the bot playing where a game has
 // one: the frame rate the scenario runs and the tests see, and the share of a
 // windowed frame that is not drawing. Each case loads its scene, lets two
-// seconds pass, then times 600 frames (ten seconds of play).
+// seconds pass, then times 600 frames (ten seconds of play), once per run, so
+// every run times the same frames of the same game.
 
 #include "app/backends.h"
 #include "content/content.h"
@@ -28,11 +29,11 @@ void BM_HeadlessFrame(benchmark::State& state, const char* scene) {
   state.counters["objects"] = double(engine.world().objectCount());
 }
 
-BENCHMARK_CAPTURE(BM_HeadlessFrame, hub, "Mainmenu")->Name("Headless/hub")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HeadlessFrame, hop, "game3")->Name("Headless/hop")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HeadlessFrame, tower, "Main")->Name("Headless/tower")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HeadlessFrame, splash, "game2")->Name("Headless/splash")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HeadlessFrame, roadball, "Game")->Name("Headless/roadball")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HeadlessFrame, maze, "1")->Name("Headless/maze")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, hub, "Mainmenu")->Name("Headless/hub")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, hop, "game3")->Name("Headless/hop")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, tower, "Main")->Name("Headless/tower")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, splash, "game2")->Name("Headless/splash")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, roadball, "Game")->Name("Headless/roadball")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessFrame, maze, "1")->Name("Headless/maze")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

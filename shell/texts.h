@@ -1,5 +1,5 @@
 #pragma once
-// Every text the hub, the hop game and the tower game show a player, in one
+// Every text the hub and the games' screens show a player, in one
 // table, in the collection's two languages. Chinese is the default: the
 // collection's own texts are Chinese ("最高分: ", "游戏结束", ...), and every
 // screen shows one language at a time. English is chosen by the setting
@@ -66,6 +66,18 @@ inline constexpr Phrase kMenu{"菜单", "Menu"};
 inline constexpr Phrase kRestart{"重来", "Restart"};
 inline constexpr Phrase kReplay{"再玩一次", "Replay"};
 inline constexpr Phrase kBack{"返回", "Back"};
+
+// ---- the road ball game ---------------------------------------------------------------
+// ("时间：", "米" are the game's own labels and read the same in both.)
+inline constexpr Phrase kRoadBallTagline{"滚动小球 吞下整个小镇", "Roll through the town and swallow everything"};
+inline constexpr Phrase kRoadBallHowTo{"拖动屏幕 滚动小球\n吞下比它小的东西来长大\n小心紫色的追兵!",
+                                       "Drag to roll the ball.\nSwallow smaller things to grow,\nkeep clear of the purple chasers!"};
+inline constexpr Phrase kPlay{"开始", "Play"};
+inline constexpr Phrase kDragToRoll{"拖动屏幕 滚动小球", "Drag anywhere to roll"};
+inline constexpr Phrase kTimeUp{"时间到!", "Time up!"};
+inline constexpr Phrase kDistance{"距离", "Distance"};
+inline constexpr Phrase kFarthest{"最远", "Best"};
+inline constexpr Phrase kAgain{"再来一次", "Again"};
 
 }  // namespace texts
 }  // namespace bg

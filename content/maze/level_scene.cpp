@@ -16,7 +16,7 @@
 //   DiamondWallet     QDiamondCoins, the diamonds as a count
 //   MazeBot           plays with --bot, through the player's input
 //   Canvas            tag "ButtonCanvas": QButtonCanvas
-//     TopBar          back (to the levels), "Level" + levelNumber, the title, diamonds, Restart
+//     TopBar          back (to the levels), "Level" + levelNumber, the title, the diamonds
 //     VideoBtn        +5 diamonds (the button rule shows it)
 //     Hint            how to tilt, on the first levels
 //     WinPanel, LosePanel  cards with their buttons, hidden at start

@@ -39,6 +39,7 @@
 #include "roadball/roadball_bot.h"
 #include "roadball/screenshot_key.h"
 #include "shell/names.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -91,13 +92,13 @@ GameObject buildBall(World& w) {
   return ball;
 }
 
-Text& label(World& w, GameObject parent, const char* name, const char* text, const kit::Place& p, float size,
+Text& label(World& w, GameObject parent, const char* name, std::string_view text, const kit::Place& p, float size,
             Color color = look::kInk) {
   return kit::text(w, parent, name, text, p, {size, color});
 }
 
 GameObject wideButton(World& w, GameObject parent, const char* name, const kit::Place& p, Color color,
-                      GameObject target, const char* operation, const char* caption) {
+                      GameObject target, const char* operation, std::string_view caption) {
   GameObject b = kit::button(w, parent, name, p, Shape::RoundedRect, {color, 0.45f}, {target, operation});
   kit::caption(w, b, caption, {44, look::kWhite, true});
   return b;
@@ -122,7 +123,7 @@ void buildHud(World& w, Ui& ui, BGameManager& gm) {
                                  {42, look::kWhite});
   ui.scroll = kit::shape(w, ui.hud, "Scroll", Shape::RoundedRect, kit::at(kit::kBottom, {0, 140}, {600, 90}),
                          {look::kDark, 0.5f});
-  kit::text(w, ui.scroll, "Hint", "Drag anywhere to roll", kit::at(kit::kCenter, {0, 0}, {580, 80}),
+  kit::text(w, ui.scroll, "Hint", kit::say(w, texts::kDragToRoll), kit::at(kit::kCenter, {0, 0}, {580, 80}),
             {38, look::kWhite});
 }
 
@@ -132,18 +133,16 @@ void buildMenu(World& w, Ui& ui, BGameManager& gm) {
   kit::dim(w, ui.menu, rgba255(20, 24, 40, 90));
   GameObject card = kit::shape(w, ui.menu, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 60}, {600, 640}),
                                {look::kCard, 0.08f, true});
-  Text& title = label(w, card, "Title", "Road Ball", kit::at(kit::kTop, {0, -60}, {560, 120}), 96, look::kAccent);
+  Text& title = label(w, card, "Title", kit::say(w, texts::kRoadBallName), kit::at(kit::kTop, {0, -60}, {560, 120}), 96, look::kAccent);
   title.shadow = true;
-  Text& hint = label(w, card, "Hint",
-                     "Drag to roll the ball.\nSwallow smaller things to grow,\nkeep clear of the purple chasers!",
-                     kit::at(kit::kTop, {0, -200}, {540, 190}), 32);
+  Text& hint = label(w, card, "Hint", kit::say(w, texts::kRoadBallHowTo), kit::at(kit::kTop, {0, -200}, {540, 190}), 32);
   hint.lineSpacing = 1.2f;
-  wideButton(w, card, "PlayButton", kit::at(kit::kBottom, {0, 60}, {380, 120}), look::kGood, g, "PlayButton", "Play");
+  wideButton(w, card, "PlayButton", kit::at(kit::kBottom, {0, 60}, {380, 120}), look::kGood, g, "PlayButton", kit::say(w, texts::kPlay));
   homeButton(w, ui.menu, kit::at(kit::kTopLeft, {30, -30}, {100, 100}), g);
   gm.VideoBtn = wideButton(w, ui.menu, "VideoBtn", kit::at(kit::kBottomLeft, {40, 80}, {300, 100}),
                            rgba255(255, 112, 67), {}, "", "+500");
   gm.CommentBtn = wideButton(w, ui.menu, "CommentBtn", kit::at(kit::kBottomRight, {-40, 80}, {300, 100}),
-                             rgba255(255, 179, 0), {}, "", "Rate");
+                             rgba255(255, 179, 0), {}, "", kit::say(w, texts::kRate));
 }
 
 void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
@@ -152,14 +151,14 @@ void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
   kit::dim(w, ui.timeUp, rgba255(20, 24, 40, 140));
   GameObject card = kit::shape(w, ui.timeUp, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 40}, {600, 700}),
                                {look::kCard, 0.08f, true});
-  Text& title = label(w, card, "Title", "Time up!", kit::at(kit::kTop, {0, -50}, {560, 110}), 84, look::kAccent);
+  Text& title = label(w, card, "Title", kit::say(w, texts::kTimeUp), kit::at(kit::kTop, {0, -50}, {560, 110}), 84, look::kAccent);
   title.shadow = true;
-  label(w, card, "DistanceLabel", "Distance", kit::at(kit::kTop, {0, -175}, {500, 50}), 34);
+  label(w, card, "DistanceLabel", kit::say(w, texts::kDistance), kit::at(kit::kTop, {0, -175}, {500, 50}), 34);
   gm.CurrentScore = &label(w, card, "CurrentScore", "0.00米", kit::at(kit::kTop, {0, -225}, {500, 80}), 64);
-  label(w, card, "BestLabel", "Best", kit::at(kit::kTop, {0, -320}, {500, 50}), 34);
+  label(w, card, "BestLabel", kit::say(w, texts::kFarthest), kit::at(kit::kTop, {0, -320}, {500, 50}), 34);
   gm.HighScore = &label(w, card, "HighScore", "", kit::at(kit::kTop, {0, -370}, {500, 80}), 64, look::kGood);
   wideButton(w, card, "RestartGame", kit::at(kit::kBottom, {-60, 50}, {360, 120}), look::kGood, g, "RestartGame",
-             "Again");
+             kit::say(w, texts::kAgain));
   homeButton(w, card, kit::at(kit::kBottomRight, {-40, 60}, {100, 100}), g);
 }
 

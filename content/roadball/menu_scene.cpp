@@ -15,6 +15,7 @@
 #include "platform/world.h"
 #include "roadball/bmenu.h"
 #include "shell/names.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -50,8 +51,8 @@ void buildRoadBallMenu(World& w) {
   kit::shape(w, bg, "Grass", Shape::Rect, kit::at(kit::kBottom, {0, 0}, {720, 420}), {look::kGrass});
   kit::shape(w, bg, "Road", Shape::Rect, kit::at(kit::kBottom, {0, 230}, {720, 110}), {look::kAsphalt});
   kit::shape(w, bg, "Ball", Shape::Circle, kit::centred(kit::kBottom, {0, 400}, {150, 150}), {look::kBall});
-  kit::text(w, bg, "Title", "Road Ball", kit::at(kit::kTop, {0, -260}, {640, 140}), {110, look::kInk, true});
-  kit::text(w, bg, "Hint", "Roll through the town and swallow everything", kit::at(kit::kTop, {0, -420}, {640, 60}),
+  kit::text(w, bg, "Title", kit::say(w, texts::kRoadBallName), kit::at(kit::kTop, {0, -260}, {640, 140}), {110, look::kInk, true});
+  kit::text(w, bg, "Hint", kit::say(w, texts::kRoadBallTagline), kit::at(kit::kTop, {0, -420}, {640, 60}),
             {32, look::kInk});
   GameObject bar = kit::shape(w, bg, "Bar", Shape::RoundedRect, kit::at(kit::kCenter, {0, -40}, {460, 36}),
                               {look::kDark, 0.5f});
