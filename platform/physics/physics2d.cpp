@@ -215,13 +215,7 @@ Physics2DWorld::~Physics2DWorld() {
 }
 
 Physics2DWorld* Physics2DWorld::of(const Engine& engine) {
-  Physics2DWorld* w = engine.subsystem<Physics2DWorld>();
-  if (!w) {
-    static bool reported = false;
-    if (!reported) const_cast<Engine&>(engine).log().error("2D physics is not installed: its components stay inert");
-    reported = true;
-  }
-  return w;
+  return engine.subsystemOrReport<Physics2DWorld>("2D physics is not installed: its components stay inert");
 }
 
 glm::vec2 Physics2DWorld::gravity() const { return fromB2(world_->GetGravity()); }

@@ -332,13 +332,7 @@ Physics3DWorld::~Physics3DWorld() {
 }
 
 Physics3DWorld* Physics3DWorld::of(const Engine& engine) {
-  Physics3DWorld* w = engine.subsystem<Physics3DWorld>();
-  if (!w) {
-    static bool reported = false;
-    if (!reported) const_cast<Engine&>(engine).log().error("3D physics is not installed: its components stay inert");
-    reported = true;
-  }
-  return w;
+  return engine.subsystemOrReport<Physics3DWorld>("3D physics is not installed: its components stay inert");
 }
 
 Physics3DWorld::BodyEntry* Physics3DWorld::entry(const Rigidbody& body) {
