@@ -68,8 +68,10 @@ TEST(Languages, ByDefaultEveryTextIsChinese) {
   for (const char* scene : kScenes) {
     Shown shown = load(scene, nullptr);
     EXPECT_FALSE(shown.texts.empty()) << scene;
-    for (const auto& [name, text] : shown.texts)
-      if (!literal(text)) EXPECT_FALSE(hasLatinLetter(text)) << scene << ": " << name << " \"" << text << "\"";
+    for (const auto& [name, text] : shown.texts) {
+      if (literal(text)) continue;
+      EXPECT_FALSE(hasLatinLetter(text)) << scene << ": " << name << " \"" << text << "\"";
+    }
   }
 }
 
