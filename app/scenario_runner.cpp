@@ -101,7 +101,19 @@ int ScenarioRunner::reportErrors(const Scenario& scenario) {
 }
 
 void ScenarioRunner::frames(long long n) {
-  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.frame();
+  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) {
+    engine_.frame();
+    if (!stallWatch_) continue;
+    if (auto stall = stallWatch_->afterFrame(engine_, frameSeconds_)) {
+      failed_ = true;
+      print(JsonObject()
+                .add("frame", engine_.frameCount())
+                .add("event", "stall")
+                .add("scene", stall->scene)
+                .add("seconds", static_cast<long long>(std::lround(stall->seconds)))
+                .str());
+    }
+  }
 }
 
 void ScenarioRunner::runFrames(long long n) { frames(n); }
