@@ -68,7 +68,12 @@ ScenarioRunner::~ScenarioRunner() {
   engine_.scenes().onLoaded = nullptr;
 }
 
-void ScenarioRunner::print(const std::string& json) { out_ << json << '\n'; }
+// Each line goes out at once: a run that crashes or is killed keeps every
+// event up to that moment (a bug report, a soak's count of frames).
+void ScenarioRunner::print(const std::string& json) {
+  out_ << json << '\n';
+  out_.flush();
+}
 
 std::string ScenarioRunner::eventHead(const char* event) const {
   return JsonObject().add("frame", engine_.frameCount()).add("event", event).str();
