@@ -93,6 +93,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
     o.height = std::stoi(m[2]);
   }
   if (!o.script.empty()) o.headless = true;
+  if (!o.headless && o.watchStalls > 0) {
+    err << "ballgames: --watch-stalls watches headless runs; add --headless or --script\n";
+    return {std::nullopt, 2};
+  }
   if (o.headless && !o.screenshot.empty()) {
     err << "ballgames: --screenshot needs a window; drop --headless or --script\n";
     return {std::nullopt, 2};
