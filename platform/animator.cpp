@@ -10,6 +10,14 @@
 
 namespace bg {
 
+AnimationTrack makeTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
+  return AnimationTrack{std::move(path), property, std::move(keys)};
+}
+
+std::shared_ptr<AnimationClip> makeClip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks) {
+  return std::make_shared<AnimationClip>(AnimationClip{std::move(name), length, loop, std::move(tracks)});
+}
+
 float sampleTrack(const AnimationTrack& track, float t) {
   const auto& k = track.keys;
   if (k.empty()) return 0.0f;

@@ -39,6 +39,10 @@ struct AnimationClip {
   std::vector<AnimationTrack> tracks;
 };
 
+// A track and a clip as one expression each, so content can write its clips as data.
+AnimationTrack makeTrack(std::string path, AnimProperty property, std::vector<Keyframe> keys);
+std::shared_ptr<AnimationClip> makeClip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks);
+
 struct AnimatorCondition {
   std::string parameter;
   bool value = true;  // a bool must equal it; a trigger must be set

@@ -6,19 +6,6 @@ namespace {
 
 using Kind = AnimatorParameter::Kind;
 
-AnimationTrack track(std::string path, AnimProperty p, std::vector<Keyframe> keys) {
-  return AnimationTrack{std::move(path), p, std::move(keys)};
-}
-
-std::shared_ptr<AnimationClip> clip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks) {
-  auto c = std::make_shared<AnimationClip>();
-  c->name = std::move(name);
-  c->length = length;
-  c->loop = loop;
-  c->tracks = std::move(tracks);
-  return c;
-}
-
 }  // namespace
 
 std::vector<Color> palette() {
@@ -34,16 +21,16 @@ std::shared_ptr<const AnimatorController> circleMachine() {
     m->states = {
         {"Shown", nullptr, 1.0f},
         {"Transparent",
-         clip("ToTransparent", 0.45f, false,
-              {track(fade, AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.45f, 1.7f}}),
-               track(fade, AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.45f, 1.7f}}),
-               track(fade, AnimProperty::ColorA, {{0.0f, 1.0f}, {0.45f, 0.0f}})}),
+         makeClip("ToTransparent", 0.45f, false,
+              {makeTrack(fade, AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.45f, 1.7f}}),
+               makeTrack(fade, AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.45f, 1.7f}}),
+               makeTrack(fade, AnimProperty::ColorA, {{0.0f, 1.0f}, {0.45f, 0.0f}})}),
          1.0f},
         // Down to a sliver, not to nothing: the colliders keep a size.
         {"ScaleDown",
-         clip("ScaleDown", 0.3f, false,
-              {track("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.3f, 0.02f}}),
-               track("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.3f, 0.02f}})}),
+         makeClip("ScaleDown", 0.3f, false,
+              {makeTrack("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.3f, 0.02f}}),
+               makeTrack("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.3f, 0.02f}})}),
          1.0f},
     };
     m->transitions = {
@@ -63,11 +50,11 @@ std::shared_ptr<const AnimatorController> hurtMachine() {
     m->parameters = {{"IsHurt", Kind::Bool, false}};
     m->states = {{"Idle", nullptr, 1.0f},
                  {"Hurt",
-                  clip("Hurt", 0.6f, false,
-                       {track("", AnimProperty::ScaleX, {{0.0f, 0.4f}, {0.15f, 1.6f}, {0.6f, 2.2f}}),
-                        track("", AnimProperty::ScaleY, {{0.0f, 0.4f}, {0.15f, 1.6f}, {0.6f, 2.2f}}),
-                        track("", AnimProperty::RotationZ, {{0.0f, 0.0f}, {0.6f, 40.0f}}),
-                        track("", AnimProperty::ColorA, {{0.0f, 1.0f}, {0.3f, 1.0f}, {0.6f, 0.0f}})}),
+                  makeClip("Hurt", 0.6f, false,
+                       {makeTrack("", AnimProperty::ScaleX, {{0.0f, 0.4f}, {0.15f, 1.6f}, {0.6f, 2.2f}}),
+                        makeTrack("", AnimProperty::ScaleY, {{0.0f, 0.4f}, {0.15f, 1.6f}, {0.6f, 2.2f}}),
+                        makeTrack("", AnimProperty::RotationZ, {{0.0f, 0.0f}, {0.6f, 40.0f}}),
+                        makeTrack("", AnimProperty::ColorA, {{0.0f, 1.0f}, {0.3f, 1.0f}, {0.6f, 0.0f}})}),
                   1.0f}};
     m->transitions = {{"Idle", "Hurt", {{"IsHurt", true}}}, {"Hurt", "Idle", {{"IsHurt", false}}}};
     return m;
@@ -81,12 +68,12 @@ std::shared_ptr<const AnimatorController> newBestMachine() {
     m->parameters = {{"IsNewBest", Kind::Bool, false}};
     m->states = {{"Idle", nullptr, 1.0f},
                  {"NewBest",
-                  clip("NewBest", 0.8f, true,
-                       {track("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.4f, 1.15f}, {0.8f, 1.0f}}),
-                        track("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.4f, 1.15f}, {0.8f, 1.0f}}),
-                        track("", AnimProperty::ColorR, {{0.0f, 1.0f}}),
-                        track("", AnimProperty::ColorG, {{0.0f, 0.77f}}),
-                        track("", AnimProperty::ColorB, {{0.0f, 0.16f}})}),
+                  makeClip("NewBest", 0.8f, true,
+                       {makeTrack("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.4f, 1.15f}, {0.8f, 1.0f}}),
+                        makeTrack("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.4f, 1.15f}, {0.8f, 1.0f}}),
+                        makeTrack("", AnimProperty::ColorR, {{0.0f, 1.0f}}),
+                        makeTrack("", AnimProperty::ColorG, {{0.0f, 0.77f}}),
+                        makeTrack("", AnimProperty::ColorB, {{0.0f, 0.16f}})}),
                   1.0f}};
     m->transitions = {{"Idle", "NewBest", {{"IsNewBest", true}}}};
     return m;
@@ -100,9 +87,9 @@ std::shared_ptr<const AnimatorController> hopMachine() {
     m->parameters = {{"IsHop", Kind::Bool, false}};
     m->states = {{"Idle", nullptr, 1.0f},
                  {"Hop",
-                  clip("Hop", 0.22f, false,
-                       {track("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.08f, 1.25f}, {0.22f, 1.0f}}),
-                        track("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.08f, 0.8f}, {0.22f, 1.0f}})}),
+                  makeClip("Hop", 0.22f, false,
+                       {makeTrack("", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.08f, 1.25f}, {0.22f, 1.0f}}),
+                        makeTrack("", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.08f, 0.8f}, {0.22f, 1.0f}})}),
                   1.0f}};
     AnimatorTransition back{"Hop", "Idle", {}};
     back.hasExitTime = true;

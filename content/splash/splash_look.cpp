@@ -15,19 +15,6 @@ MeshPtr upright(const MeshPtr& m, float zShift) {
   return out;
 }
 
-AnimationTrack track(std::string path, AnimProperty p, std::vector<Keyframe> keys) {
-  return AnimationTrack{std::move(path), p, std::move(keys)};
-}
-
-std::shared_ptr<AnimationClip> clip(std::string name, float length, bool loop, std::vector<AnimationTrack> tracks) {
-  auto c = std::make_shared<AnimationClip>();
-  c->name = std::move(name);
-  c->length = length;
-  c->loop = loop;
-  c->tracks = std::move(tracks);
-  return c;
-}
-
 // The drum's extent along the pad's own z (world height / 1.5), pad origin at y = -1.
 constexpr float kTopZ = (kPadTopY + 1.0f) / kPadScaleZ;
 constexpr float kBottomZ = (kFloorY + 1.0f) / kPadScaleZ;
@@ -54,15 +41,15 @@ std::shared_ptr<const AnimatorController> padMachine() {
   static const std::shared_ptr<const AnimatorController> machine = [] {
     auto m = std::make_shared<AnimatorController>();
     // The model drops in from above and settles with a small bounce.
-    auto down = clip("splashDown", 0.35f, false,
-                     {track("Model", AnimProperty::PositionZ,
+    auto down = makeClip("splashDown", 0.35f, false,
+                     {makeTrack("Model", AnimProperty::PositionZ,
                             {{0.0f, 2.2f}, {0.22f, 0.0f}, {0.29f, 0.08f}, {0.35f, 0.0f}})});
     // Pressed by the landing, back up, then sinking away before the pad goes.
-    auto hit = clip("splash", 1.0f, false,
-                    {track("Model", AnimProperty::PositionZ,
+    auto hit = makeClip("splash", 1.0f, false,
+                    {makeTrack("Model", AnimProperty::PositionZ,
                            {{0.0f, 0.0f}, {0.08f, -0.09f}, {0.22f, 0.0f}, {0.6f, 0.0f}, {1.0f, -0.45f}}),
-                     track("Model", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.08f, 1.08f}, {0.22f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.6f}}),
-                     track("Model", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.08f, 1.08f}, {0.22f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.6f}})});
+                     makeTrack("Model", AnimProperty::ScaleX, {{0.0f, 1.0f}, {0.08f, 1.08f}, {0.22f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.6f}}),
+                     makeTrack("Model", AnimProperty::ScaleY, {{0.0f, 1.0f}, {0.08f, 1.08f}, {0.22f, 1.0f}, {0.6f, 1.0f}, {1.0f, 0.6f}})});
     m->states = {{"Idle", nullptr, 1.0f}, {"splashDown", down, 1.0f}, {"splash", hit, 1.0f}};
     return m;
   }();
@@ -72,7 +59,7 @@ std::shared_ptr<const AnimatorController> padMachine() {
 std::shared_ptr<const AnimatorController> coinMachine() {
   static const std::shared_ptr<const AnimatorController> machine = [] {
     auto m = std::make_shared<AnimatorController>();
-    auto spin = clip("Spin", 1.6f, true, {track("Face", AnimProperty::RotationY, {{0.0f, 0.0f}, {1.6f, 360.0f}})});
+    auto spin = makeClip("Spin", 1.6f, true, {makeTrack("Face", AnimProperty::RotationY, {{0.0f, 0.0f}, {1.6f, 360.0f}})});
     m->states = {{"Spin", spin, 1.0f}};
     return m;
   }();

@@ -10,15 +10,6 @@
 namespace bg {
 namespace {
 
-std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop, std::vector<AnimationTrack> tracks) {
-  auto c = std::make_shared<AnimationClip>();
-  c->name = name;
-  c->length = length;
-  c->loop = loop;
-  c->tracks = std::move(tracks);
-  return c;
-}
-
 // Idle; "IsHurt" true → Hurt (the child "Face" turns red and the object grows),
 // false → Idle; the trigger "Hop" from any state → Hop, which returns to Idle
 // when its clip ends.
@@ -26,11 +17,11 @@ std::shared_ptr<AnimatorController> hurtMachine() {
   auto m = std::make_shared<AnimatorController>();
   m->parameters = {{"IsHurt", AnimatorParameter::Kind::Bool, false}, {"Hop", AnimatorParameter::Kind::Trigger, false}};
   m->states = {
-      {"Idle", clip("idle", 1, true, {{"", AnimProperty::ScaleX, {{0, 1}}}, {"Face", AnimProperty::ColorG, {{0, 1}}}}), 1},
-      {"Hurt", clip("hurt", 0.5f, false,
+      {"Idle", makeClip("idle", 1, true, {{"", AnimProperty::ScaleX, {{0, 1}}}, {"Face", AnimProperty::ColorG, {{0, 1}}}}), 1},
+      {"Hurt", makeClip("hurt", 0.5f, false,
                     {{"", AnimProperty::ScaleX, {{0, 1}, {0.5f, 2}}}, {"Face", AnimProperty::ColorG, {{0, 1}, {0.5f, 0}}}}),
        1},
-      {"Hop", clip("hop", 0.25f, false, {{"", AnimProperty::PositionY, {{0, 0}, {0.125f, 1}, {0.25f, 0}}}}), 1},
+      {"Hop", makeClip("hop", 0.25f, false, {{"", AnimProperty::PositionY, {{0, 0}, {0.125f, 1}, {0.25f, 0}}}}), 1},
   };
   m->transitions = {
       {"Idle", "Hurt", {{"IsHurt", true}}, false, 1},
@@ -117,7 +108,7 @@ TEST(Animator, ClipsMoveUserInterfaceAndFadeGroups) {
   auto& rt = panel.addComponent<RectTransform>();
   auto& group = panel.addComponent<CanvasGroup>();
   auto m = std::make_shared<AnimatorController>();
-  m->states = {{"Show", clip("show", 0.5f, false,
+  m->states = {{"Show", makeClip("show", 0.5f, false,
                              {{"", AnimProperty::AnchoredY, {{0, -200}, {0.5f, 0}}},
                               {"", AnimProperty::GroupAlpha, {{0, 0}, {0.5f, 1}}}}),
                 1}};
