@@ -57,6 +57,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
   app.add_option("--size", size, "Window size in pixels, WxH");
   app.add_option("--screenshot", o.screenshot, "Save a PNG after --frames frames and exit");
   app.add_flag("--bot", o.bot, "Let the game's bot play, through the same input a player gives");
+  app.add_option("--watch-stalls", o.watchStalls,
+                 "Headless: fail with a \"stall\" line when nothing drawn changes for SECONDS of game time")
+      ->check(kWholeNumber);
   app.add_option("--lang", o.language, "Language of the games' texts, kept for later runs (zh or en)")
       ->check(CLI::IsMember({"zh", "en"}));
   app.add_option("--host-video", o.hostVideo, "Host switch for video buttons (0 or 1)")->check(CLI::IsMember({0, 1}));
@@ -90,6 +93,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
     o.height = std::stoi(m[2]);
   }
   if (!o.script.empty()) o.headless = true;
+  if (!o.headless && o.watchStalls > 0) {
+    err << "ballgames: --watch-stalls watches headless runs; add --headless or --script\n";
+    return {std::nullopt, 2};
+  }
   if (o.headless && !o.screenshot.empty()) {
     err << "ballgames: --screenshot needs a window; drop --headless or --script\n";
     return {std::nullopt, 2};

@@ -22,6 +22,7 @@ struct ProgramOptions {
   int height = 0;
   std::string screenshot;
   bool bot = false;
+  long long watchStalls = 0;  // headless: seconds without a visible change that fail the run; 0: off
   std::string language;  // "en" or "zh": saved as the player's language; empty keeps the saved one
   // The host's switches; unset: the desktop config's, else 1 (scripts: 1).
   std::optional<int> hostVideo;

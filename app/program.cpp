@@ -69,13 +69,15 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 
   ScenarioRunner runner(engine, hostRef, std::cout, kHeadlessFrame, checksHostCalls(scenario));
   if (!scenario.errors.empty()) return runner.reportErrors(scenario);
+  if (o.watchStalls > 0) runner.watchStalls(double(o.watchStalls));
   installBackends(engine, BackendOptions(true));
   registerContent(engine);
   engine.loadScene(o.scene);
   if (o.script.empty()) {
     runner.runFrames(o.frames < 0 ? 0 : o.frames);
-    runner.printEnd(ScenarioRunner::kOk);
-    return ScenarioRunner::kOk;
+    const int status = runner.failed() ? ScenarioRunner::kFailed : ScenarioRunner::kOk;
+    runner.printEnd(status);
+    return status;
   }
   return runner.run(scenario);
 }

@@ -68,7 +68,12 @@ ScenarioRunner::~ScenarioRunner() {
   engine_.scenes().onLoaded = nullptr;
 }
 
-void ScenarioRunner::print(const std::string& json) { out_ << json << '\n'; }
+// Each line goes out at once: a run that crashes or is killed keeps every
+// event up to that moment (a bug report, a soak's count of frames).
+void ScenarioRunner::print(const std::string& json) {
+  out_ << json << '\n';
+  out_.flush();
+}
 
 std::string ScenarioRunner::eventHead(const char* event) const {
   return JsonObject().add("frame", engine_.frameCount()).add("event", event).str();
@@ -101,7 +106,19 @@ int ScenarioRunner::reportErrors(const Scenario& scenario) {
 }
 
 void ScenarioRunner::frames(long long n) {
-  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) engine_.frame();
+  for (long long i = 0; i < n && !engine_.quitRequested(); ++i) {
+    engine_.frame();
+    if (!stallWatch_) continue;
+    if (auto stall = stallWatch_->afterFrame(engine_, frameSeconds_)) {
+      failed_ = true;
+      print(JsonObject()
+                .add("frame", engine_.frameCount())
+                .add("event", "stall")
+                .add("scene", stall->scene)
+                .add("seconds", static_cast<long long>(std::lround(stall->seconds)))
+                .str());
+    }
+  }
 }
 
 void ScenarioRunner::runFrames(long long n) { frames(n); }

@@ -4,6 +4,7 @@
 // With a fixed clock and a seed the output is the same, byte for byte, each run.
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/scenario_script.h"
+#include "app/stall_watch.h"
 #include "platform/scene_graph.h"
 
 namespace bg {
@@ -39,6 +41,10 @@ class ScenarioRunner {
   // Prints parse errors and the end line; returns kError.
   int reportErrors(const Scenario& scenario);
   void printEnd(int status);
+  // From now on a stretch of limitSeconds with nothing visible changing prints
+  // a "stall" line and fails the run.
+  void watchStalls(double limitSeconds) { stallWatch_.emplace(limitSeconds); }
+  bool failed() const { return failed_; }
 
  private:
   bool execute(const ScenarioCommand& c);  // false: stop (error)
@@ -60,6 +66,7 @@ class ScenarioRunner {
   std::map<std::string, long long, std::less<>> hostCallCounts_;
   std::set<std::pair<std::string, std::vector<std::string>>> hostCallsSeen_;
   bool failed_ = false;
+  std::optional<StallWatch> stallWatch_;
 };
 
 }  // namespace bg

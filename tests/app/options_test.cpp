@@ -21,7 +21,7 @@ ParsedOptions parse(std::vector<const char*> args, std::string* err = nullptr, s
 
 TEST(Options, ReadsEveryOption) {
   auto p = parse({"--script", "x.scn", "--scene", "game3", "--seed", "9", "--store", ":memory:", "--frames", "30",
-                  "--host-video", "0", "--host-rating", "1"});
+                  "--host-video", "0", "--host-rating", "1", "--watch-stalls", "30"});
   ASSERT_TRUE(p.options);
   EXPECT_TRUE(p.options->headless);  // a script runs headless
   EXPECT_EQ(p.options->scene, "game3");
@@ -30,6 +30,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(p.options->frames, 30);
   EXPECT_EQ(p.options->hostVideo, 0);
   EXPECT_EQ(p.options->hostRating, 1);
+  EXPECT_EQ(p.options->watchStalls, 30);
   EXPECT_FALSE(parse({}).options->hostVideo);  // left to the desktop config
 
   auto w = parse({"--size", "1080x1920", "--screenshot", "hub.png", "--frames", "5"});
@@ -70,6 +71,8 @@ TEST(Options, BadInputExitsTwoWithAMessage) {
       {{"--host-video", "2"}, "--host-video"},
       {{"--script"}, "--script"},
       {{"--headless", "--screenshot", "a.png"}, "needs a window"},
+      {{"--watch-stalls", "30"}, "--watch-stalls watches headless runs"},
+      {{"--headless", "--watch-stalls", "0.5"}, "a whole number, 0 or more"},
       {{"--store", ""}, "--store: takes a file path (or :memory:), not an empty text"},
       {{"--scene", "NoSuch"},
        "has no scene \"NoSuch\"; the scenes are Mainmenu (the hub), game3 (the hop game), Main (the tower game)"},
