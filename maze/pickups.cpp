@@ -53,6 +53,11 @@ void QDiamond_Appearance::start() {
 
 void QDiamondCoins::awake() { Instance = this; }
 
+// The handle must not outlive the object (nor the world it points into).
+void QDiamondCoins::onDestroy() {
+  if (Instance.get() == this) Instance = {};
+}
+
 void QDiamondCoins::start() {
   SettingsStore& store = engine().store();
   currentCoins = store.hasKey(dia_COINS) ? store.getInt(dia_COINS, 0) : initialCoins;

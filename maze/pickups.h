@@ -42,6 +42,7 @@ class QDiamondCoins : public Component {
   void AddCoins(int amount);
 
   void awake() override;
+  void onDestroy() override;
   void start() override;
 };
 

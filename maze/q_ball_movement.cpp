@@ -8,6 +8,11 @@ namespace bg {
 
 void QBallMovement::awake() { instance = this; }
 
+// The handle must not outlive the object (nor the world it points into).
+void QBallMovement::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
 void QBallMovement::start() {
   GameObject self = gameObject();
   audioSource = self.getComponent<AudioSource>();

@@ -35,6 +35,7 @@ class QBallMovement : public Component {
   Ref<AudioSource> audioSource;
 
   void awake() override;
+  void onDestroy() override;
   void start() override;
   void update() override;
   void fixedUpdate() override;

@@ -25,6 +25,11 @@ const OperationTable& QButtonCanvas::ops() {
 
 void QButtonCanvas::awake() { instance = this; }
 
+// The handle must not outlive the object (nor the world it points into).
+void QButtonCanvas::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
 void QButtonCanvas::start() {
   if (GameObject camera = find("Main Camera")) service = camera.getComponent<Service>();
   showText();

@@ -33,6 +33,7 @@ class QButtonCanvas : public Component {
   float winPanelDelay = 2.0f;
 
   void awake() override;
+  void onDestroy() override;
   void start() override;
   void update() override;
 

@@ -4,6 +4,11 @@ namespace bg {
 
 void Qsoundplay::awake() { instance = this; }
 
+// The handle must not outlive the object (nor the world it points into).
+void Qsoundplay::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
 void Qsoundplay::start() { audioSource = gameObject().getComponent<AudioSource>(); }
 
 void Qsoundplay::playGameOversound() {

@@ -19,6 +19,7 @@ class Qsoundplay : public Component {
   bool onsound = true;
 
   void awake() override;
+  void onDestroy() override;
   void start() override;
 
   void playGameOversound();
