@@ -219,13 +219,13 @@ void buildRoads(World& w, GameObject town, const Meshes& m, Built& built) {
       roads.push_back(road);
     }
   int n = 0;
-  for (const CarSpec& spec : kCars) {
-    GameObject road = roads[std::size_t((spec.vertical ? 4 : 0) + spec.road)];
+  for (const CarSpec& plan : kCars) {
+    GameObject road = roads[std::size_t((plan.vertical ? 4 : 0) + plan.road)];
     const char* kinds[] = {"Car", "Van", "Bus"};
     const glm::vec3 sizes[] = {{0.9f, 0.7f, 1.7f}, {1.1f, 1.1f, 2.2f}, {1.3f, 1.5f, 3.4f}};
-    const int k = std::clamp(spec.level - 3, 0, 2);
-    GameObject car = w.create(fmt::format("{}{}_Level{}", kinds[k], n, spec.level), road);
-    const glm::vec3 along = spec.vertical ? glm::vec3(0.0f, 0.0f, spec.along) : glm::vec3(spec.along, 0.0f, 0.0f);
+    const int k = std::clamp(plan.level - 3, 0, 2);
+    GameObject car = w.create(fmt::format("{}{}_Level{}", kinds[k], n, plan.level), road);
+    const glm::vec3 along = plan.vertical ? glm::vec3(0.0f, 0.0f, plan.along) : glm::vec3(plan.along, 0.0f, 0.0f);
     car.setLocalPosition(along + glm::vec3(0.0f, CarMovement::kHeight, 0.0f));
     // The body and its collider sit on the car's root; the look is its children.
     auto& body = car.addComponent<Rigidbody>();
@@ -244,9 +244,9 @@ void buildRoads(World& w, GameObject town, const Meshes& m, Built& built) {
       wheelO.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
     }
     auto& drive = car.addComponent<CarMovement>();
-    drive.veclocity = spec.speed;
-    drive.vertical = spec.vertical;
-    drive.dir = spec.right ? CarMovement::Direction::Right : CarMovement::Direction::Left;
+    drive.veclocity = plan.speed;
+    drive.vertical = plan.vertical;
+    drive.dir = plan.right ? CarMovement::Direction::Right : CarMovement::Direction::Left;
     drive.Rodeside = kLane;
     ++n;
   }
