@@ -98,6 +98,8 @@ ParseResult parseLevelMap(std::string_view text) {
     }
     if (key == "title") {
       map.title = std::string(value);
+    } else if (key == "title.zh") {
+      map.titleZh = std::string(value);
     } else if (key == "tilt") {
       float tilt = 0.0f;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), tilt);

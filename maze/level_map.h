@@ -4,6 +4,7 @@
 // builder, the solver and the bot all read it.
 //
 //   title: First roll          the name shown under the level number
+//   title.zh: 第一滚            the same name in Chinese
 //   tilt: 25                   the board's tilt limit in degrees (5 to 25)
 //   grid:
 //   #########
@@ -51,7 +52,8 @@ struct LiftLane {
 };
 
 struct LevelMap {
-  std::string title;
+  std::string title;    // English
+  std::string titleZh;  // Chinese
   float tilt = 25.0f;
   int rows = 0;
   int cols = 0;

@@ -40,6 +40,11 @@ void takeScreenShot::start() {
   world().keepAcrossLoads(gameObject());
 }
 
+void takeScreenShot::onDestroy() {
+  // The handle must not outlive the world it points into (a new engine starts a new one).
+  if (kept.get() == this) kept = {};
+}
+
 void takeScreenShot::update() {
   Engine& e = engine();
   if (!e.input().keyDown(Key::G)) return;

@@ -23,6 +23,7 @@ class takeScreenShot : public Component {
   std::string resolution;
 
   void start() override;
+  void onDestroy() override;
   void update() override;
 };
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/debug_gui.h"
@@ -95,6 +96,18 @@ class Engine {
     for (auto& s : subsystems_)
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
+  }
+  // The same, for callers that go inert without it: its absence is logged
+  // once per type, `missing` saying what stops working.
+  template <class T>
+  T* subsystemOrReport(std::string_view missing) const {
+    T* t = subsystem<T>();
+    static bool reported = false;
+    if (!t && !reported) {
+      log_.error(missing);
+      reported = true;
+    }
+    return t;
   }
 
   // Loads a scene at once, before the first frame (program start, tests).

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "platform/clone_placement.h"
 #include "platform/engine.h"
 #include "platform/world_detail.h"
 
@@ -27,12 +28,7 @@ GameObject copyTree(World& w, GameObject from, GameObject parent) {
   return to;
 }
 
-struct Pose {
-  glm::vec3 position;
-  glm::quat rotation;
-};
-
-GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) {
+GameObject copyPlaced(GameObject original, GameObject parent, const ClonePose* pose) {
   if (!original.alive()) {
     checkFailed("instantiate of a destroyed or empty object");
     return {};
@@ -40,12 +36,7 @@ GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) 
   World& w = *original.world();
   worldDetail(w).beginBatch();
   GameObject copy = copyTree(w, original, GameObject());
-  copy.setName(original.name() + "(Clone)");
-  if (parent.alive()) copy.setParent(parent, false);
-  if (pose) {
-    copy.setPosition(pose->position);
-    copy.setRotation(pose->rotation);
-  }
+  placeClone(copy, parent, pose);
   worldDetail(w).endBatch();
   return copy;
 }
@@ -55,7 +46,7 @@ GameObject copyPlaced(GameObject original, GameObject parent, const Pose* pose) 
 GameObject instantiate(GameObject original, GameObject parent) { return copyPlaced(original, parent, nullptr); }
 
 GameObject instantiate(GameObject original, glm::vec3 position, glm::quat rotation, GameObject parent) {
-  Pose pose{position, rotation};
+  ClonePose pose{position, rotation};
   return copyPlaced(original, parent, &pose);
 }
 

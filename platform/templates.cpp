@@ -1,3 +1,4 @@
+#include "platform/clone_placement.h"
 #include "platform/engine.h"
 #include "platform/world_detail.h"
 
@@ -28,23 +29,11 @@ std::vector<std::string> Templates::list(std::string_view prefix) const {
 }
 
 namespace {
-struct Pose {
-  glm::vec3 position;
-  glm::quat rotation;
-};
-
 // Builds a copy in one batch, so its moments run once it is placed.
-GameObject build(World& world, const TemplateBuilder& builder, GameObject parent, const Pose* pose) {
+GameObject build(World& world, const TemplateBuilder& builder, GameObject parent, const ClonePose* pose) {
   worldDetail(world).beginBatch();
   GameObject root = builder(world);
-  if (root.alive()) {
-    root.setName(root.name() + "(Clone)");
-    if (parent.alive()) root.setParent(parent, false);
-    if (pose) {
-      root.setPosition(pose->position);
-      root.setRotation(pose->rotation);
-    }
-  }
+  placeClone(root, parent, pose);
   worldDetail(world).endBatch();
   return root;
 }
@@ -57,7 +46,7 @@ GameObject Templates::spawn(World& world, std::string_view path, glm::vec3 posit
     world.engine().log().errorf("templates: no template at \"{}\"", path);
     return {};
   }
-  Pose pose{position, rotation};
+  ClonePose pose{position, rotation};
   return build(world, e->build, parent, &pose);
 }
 

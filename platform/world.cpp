@@ -347,17 +347,23 @@ void walk(const World& w, const std::vector<ObjectId>& ids, bool includeInactive
     walk(w, d->children, includeInactive, pred, stop);
   }
 }
-}  // namespace
 
-GameObject World::find(std::string_view name) const {
+// The first active object, in hierarchy order, that `matches` takes.
+template <class Matches>
+GameObject firstActive(const World& w, const std::vector<ObjectId>& roots, Matches&& matches) {
   GameObject found;
   bool stop = false;
-  walk(*this, roots_, false, [&](ObjectId id, const ObjectData& d) {
-    if (d.name != name) return true;
-    found = GameObject(const_cast<World*>(this), id);
+  walk(w, roots, false, [&](ObjectId id, const ObjectData& d) {
+    if (!matches(d)) return true;
+    found = GameObject(const_cast<World*>(&w), id);
     return false;
   }, stop);
   return found;
+}
+}  // namespace
+
+GameObject World::find(std::string_view name) const {
+  return firstActive(*this, roots_, [&](const ObjectData& d) { return d.name == name; });
 }
 
 std::vector<GameObject> World::findAllByName(std::string_view name, bool includeInactive) const {
@@ -371,14 +377,7 @@ std::vector<GameObject> World::findAllByName(std::string_view name, bool include
 }
 
 GameObject World::findWithTag(std::string_view tag) const {
-  GameObject found;
-  bool stop = false;
-  walk(*this, roots_, false, [&](ObjectId id, const ObjectData& d) {
-    if (d.tag != tag) return true;
-    found = GameObject(const_cast<World*>(this), id);
-    return false;
-  }, stop);
-  return found;
+  return firstActive(*this, roots_, [&](const ObjectData& d) { return d.tag == tag; });
 }
 
 std::vector<GameObject> World::findAllWithTag(std::string_view tag) const {

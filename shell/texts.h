@@ -79,5 +79,29 @@ inline constexpr Phrase kDistance{"距离", "Distance"};
 inline constexpr Phrase kFarthest{"最远", "Best"};
 inline constexpr Phrase kAgain{"再来一次", "Again"};
 
+// ---- the splash game -------------------------------------------------------------------
+// (The title "Zorbalo" is the game's own name and reads the same in both.)
+inline constexpr Phrase kTapToSplash{"点击屏幕 溅起水花", "Tap to splash"};
+inline constexpr Phrase kSplashGameOver{"游戏结束", "GAME OVER"};
+inline constexpr Phrase kRetry{"再试一次", "Retry"};
+
+// ---- the tilt maze ---------------------------------------------------------------------
+inline constexpr Phrase kMazeTagline{"五十关 一颗球", "Fifty boards. One ball."};
+inline constexpr Phrase kMoreOnStore{"商店里还有更多小球游戏", "More ball games on the store"};
+inline constexpr Phrase kLevels{"选关", "Levels"};
+inline constexpr Phrase kLevel{"关卡", "Level"};  // over the level's number
+inline constexpr Phrase kTiltHint{"拖动屏幕 倾斜棋盘\n把小球滚进绿色的杯子",
+                                  "Drag to tilt the board\nRoll the ball into the green cup"};
+inline constexpr Phrase kWellRolled{"滚得漂亮!", "Well rolled!"};
+// "Level 7 complete": the number goes between the two halves.
+inline constexpr Phrase kLevelCompleteBefore{"第 ", "Level "};
+inline constexpr Phrase kLevelCompleteAfter{" 关 完成", " complete"};
+inline constexpr Phrase kNextLevel{"下一关", "Next level"};
+inline constexpr Phrase kPlayAgain{"再玩一次", "Play again"};
+inline constexpr Phrase kBallFell{"小球掉下去了", "The ball fell"};
+inline constexpr Phrase kTwoSecondsInAir{"在空中飞了两秒", "Two seconds in the air"};
+inline constexpr Phrase kTryAgain{"再试一次", "Try again"};
+inline constexpr Phrase kBrokenMap{"这一关的地图有误:\n", "This level's map is broken:\n"};  // followed by the fault
+
 }  // namespace texts
 }  // namespace bg

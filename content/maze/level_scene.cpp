@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/maze/maze_art.h"
@@ -51,6 +52,7 @@
 #include "platform/ui.h"
 #include "shell/names.h"
 #include "shell/service.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -322,7 +324,7 @@ GameObject buildBall(World& w, const LevelMap& map) {
 
 // ---- the screen ---------------------------------------------------------------
 
-GameObject card(World& w, GameObject canvas, const char* name, const char* title, Color titleColor) {
+GameObject card(World& w, GameObject canvas, const char* name, std::string_view title, Color titleColor) {
   CanvasGroup& panel = kit::panel(w, canvas, name);
   GameObject p = panel.gameObject();
   kit::dim(w, p, rgba255(10, 16, 28, 140));
@@ -333,7 +335,7 @@ GameObject card(World& w, GameObject canvas, const char* name, const char* title
 }
 
 GameObject cardButton(World& w, GameObject parent, const char* name, GameObject target, float y, Color color,
-                      const char* label) {
+                      std::string_view label) {
   GameObject b = kit::button(w, parent, name, kit::centred(kit::kBottom, {0, y}, {400, 96}), Shape::RoundedRect,
                              {color, 0.45f}, {target, name});
   kit::caption(w, b, label, {40, art::kWhite, true});
@@ -351,10 +353,12 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   GameObject back = kit::button(w, bar, "back", kit::centred(kit::kLeft, {64, 0}, {92, 92}), Shape::RoundedRect,
                                 {rgba255(255, 255, 255, 60), 0.3f}, {canvas, "back"});
   kit::icon(w, back, "Icon", Shape::Back, {52, 52}, art::kWhite);
-  kit::text(w, bar, "LevelLabel", "Level", kit::centred(kit::kLeft, {205, 26}, {150, 44}), {30, art::kWhite});
+  kit::text(w, bar, "LevelLabel", kit::say(w, texts::kLevel), kit::centred(kit::kLeft, {205, 26}, {150, 44}),
+            {30, art::kWhite});
   screen.levelNumber = kit::text(w, bar, "levelNumber", "", kit::centred(kit::kLeft, {205, -22}, {150, 60}),
                                  {54, art::kWhite, true});
-  kit::text(w, bar, "LevelTitle", map.title, kit::centred(kit::kCenter, {40, 0}, {250, 60}), {30, art::kWhite});
+  kit::text(w, bar, "LevelTitle", kit::say(w, {map.titleZh, map.title}), kit::centred(kit::kCenter, {40, 0}, {250, 60}),
+            {30, art::kWhite});
   kit::icon(w, bar, "DiamondIcon", Shape::Diamond, {44, 44}, art::kDiamond, {180, 0});
   screen.CoinShowText = kit::text(w, bar, "CoinShowText", "0", kit::centred(kit::kRight, {-100, 0}, {90, 60}),
                                   {40, art::kWhite, false, TextAnchor::MiddleLeft});
@@ -366,26 +370,28 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   screen.videoButton = video;
 
   if (level <= kHintLevels)
-    kit::text(w, canvas, "Hint", "Drag to tilt the board\nRoll the ball into the green cup",
-              kit::at(kit::kBottom, {0, 150}, {640, 110}), {34, art::kWhite, true});
+    kit::text(w, canvas, "Hint", kit::say(w, texts::kTiltHint), kit::at(kit::kBottom, {0, 150}, {640, 110}),
+              {34, art::kWhite, true});
 
-  GameObject won = card(w, canvas, "WinPanel", "Well rolled!", art::kAccent);
-  kit::text(w, won, "Sub", "Level " + std::to_string(level) + " complete", kit::at(kit::kTop, {0, -150}, {520, 50}),
-            {34, art::kInk});
-  cardButton(w, won, "Next", canvas, 330, art::kAccent, level == 50 ? "Levels" : "Next level");
-  cardButton(w, won, "Restart", canvas, 220, art::kMuted, "Play again");
-  cardButton(w, won, "back", canvas, 110, art::kInk, "Levels");
+  GameObject won = card(w, canvas, "WinPanel", kit::say(w, texts::kWellRolled), art::kAccent);
+  const std::string complete = std::string(kit::say(w, texts::kLevelCompleteBefore)) + std::to_string(level) +
+                               std::string(kit::say(w, texts::kLevelCompleteAfter));
+  kit::text(w, won, "Sub", complete, kit::at(kit::kTop, {0, -150}, {520, 50}), {34, art::kInk});
+  cardButton(w, won, "Next", canvas, 330, art::kAccent, kit::say(w, level == 50 ? texts::kLevels : texts::kNextLevel));
+  cardButton(w, won, "Restart", canvas, 220, art::kMuted, kit::say(w, texts::kPlayAgain));
+  cardButton(w, won, "back", canvas, 110, art::kInk, kit::say(w, texts::kLevels));
   GameObject menu = kit::button(w, won, "MainMenu", kit::centred(kit::kTopRight, {-50, -50}, {70, 70}),
                                 Shape::RoundedRect, {art::kMuted, 0.3f}, {canvas, "MainMenu"});
   kit::icon(w, menu, "Icon", Shape::Home, {44, 44}, art::kWhite);
   won.parent().setActive(false);
   screen.winPanel = won.parent();
 
-  GameObject lost = card(w, canvas, "LosePanel", "The ball fell", art::kWarm);
-  kit::text(w, lost, "Sub", "Two seconds in the air", kit::at(kit::kTop, {0, -150}, {520, 50}), {34, art::kInk});
-  cardButton(w, lost, "Restart", canvas, 330, art::kAccent, "Try again");
-  cardButton(w, lost, "back", canvas, 220, art::kInk, "Levels");
-  cardButton(w, lost, "MainMenu", canvas, 110, art::kMuted, "Menu");
+  GameObject lost = card(w, canvas, "LosePanel", kit::say(w, texts::kBallFell), art::kWarm);
+  kit::text(w, lost, "Sub", kit::say(w, texts::kTwoSecondsInAir), kit::at(kit::kTop, {0, -150}, {520, 50}),
+            {34, art::kInk});
+  cardButton(w, lost, "Restart", canvas, 330, art::kAccent, kit::say(w, texts::kTryAgain));
+  cardButton(w, lost, "back", canvas, 220, art::kInk, kit::say(w, texts::kLevels));
+  cardButton(w, lost, "MainMenu", canvas, 110, art::kMuted, kit::say(w, texts::kMenu));
   lost.parent().setActive(false);
   screen.losePanel = lost.parent();
 }
@@ -400,11 +406,11 @@ void buildBroken(World& w, int level, const maze::MapError& error) {
   canvas.setTag("ButtonCanvas");
   canvas.addComponent<Canvas>();
   canvas.addComponent<QButtonCanvas>();
-  kit::text(w, canvas, "Error", "This level's map is broken:\n" + error.text(),
+  kit::text(w, canvas, "Error", std::string(kit::say(w, texts::kBrokenMap)) + error.text(),
             kit::at(kit::kCenter, {0, 80}, {640, 200}), {32, art::kWhite});
   GameObject back = kit::button(w, canvas, "back", kit::centred(kit::kCenter, {0, -120}, {300, 96}),
                                 Shape::RoundedRect, {art::kInk, 0.45f}, {canvas, "back"});
-  kit::caption(w, back, "Levels", {40, art::kWhite});
+  kit::caption(w, back, kit::say(w, texts::kLevels), {40, art::kWhite});
 }
 
 }  // namespace

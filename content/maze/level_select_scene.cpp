@@ -3,7 +3,7 @@
 //   Main Camera       Service, Camera
 //   MazeMenuBot       plays with --bot
 //   Canvas            LSCanvas
-//     Background, Title "Levels"
+//     Background, Title (the word for levels)
 //     Pages           the strip of five pages, 2000 px apart, sliding to the page shown
 //       Page N        ten level buttons each: Level K (Image, Button, LevelButton; text child "Label")
 //     PreviousButton, PageLabel, NextButton
@@ -24,6 +24,7 @@
 #include "platform/ui.h"
 #include "shell/names.h"
 #include "shell/service.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -54,7 +55,8 @@ void buildLevelSelection(World& w) {
   select.locked.radius = select.unlocked.radius = 0.3f;
 
   kit::paint(kit::fill(w, canvas, "Background"), Shape::Rect, {art::kSky});
-  kit::text(w, canvas, "Title", "Levels", kit::at(kit::kTop, {0, -110}, {600, 110}), {86, art::kWhite, true});
+  kit::text(w, canvas, "Title", kit::say(w, texts::kLevels), kit::at(kit::kTop, {0, -110}, {600, 110}),
+            {86, art::kWhite, true});
 
   // The strip: page p's middle sits 2000 (p - 1) px right of the screen's.
   GameObject strip = kit::rect(w, canvas, "Pages", kit::centred(kit::kCenter, {0, 0}, {720, 1280}));

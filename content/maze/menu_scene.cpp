@@ -5,7 +5,7 @@
 //   MazeMenuBot       plays with --bot
 //   Canvas            MMCanvas
 //     Background      the sky, and a board drawn in shapes
-//     Title, Subtitle "Tilt Maze"
+//     Title, Subtitle the game's name and tagline, above the board picture
 //     PlayButton      -> "LevelSelection"
 //     OnBackMain      the hub (with the hub's gravity)
 //     banner          the collection's store page: Banner opens it, Close hides it
@@ -23,6 +23,7 @@
 #include "shell/button_effect.h"
 #include "shell/names.h"
 #include "shell/service.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -69,19 +70,20 @@ void buildMazeMenu(World& w) {
 
   GameObject background = kit::fill(w, canvas, "Background");
   kit::paint(background, Shape::Rect, {art::kSky});
-  GameObject picture = kit::rect(w, background, "Picture", kit::centred(kit::kCenter, {0, 120}, {420, 420}));
+  GameObject picture = kit::rect(w, background, "Picture", kit::centred(kit::kCenter, {0, 60}, {420, 420}));
   kit::turn(picture, 8.0f);
   for (const Piece& p : kBoardPicture)
     kit::shape(w, picture, "Piece", p.shape, kit::centred(kit::kCenter, p.center, p.size), {p.color});
 
-  kit::text(w, canvas, "Title", "Tilt Maze", kit::at(kit::kTop, {0, -150}, {640, 130}), {104, art::kWhite, true});
-  kit::text(w, canvas, "Subtitle", "Fifty boards. One ball.", kit::at(kit::kTop, {0, -280}, {640, 50}),
+  kit::text(w, canvas, "Title", kit::say(w, texts::kTiltMazeName), kit::at(kit::kTop, {0, -150}, {640, 130}),
+            {104, art::kWhite, true});
+  kit::text(w, canvas, "Subtitle", kit::say(w, texts::kMazeTagline), kit::at(kit::kTop, {0, -280}, {640, 50}),
             {36, rgba255(200, 220, 240)});
 
   GameObject play = kit::button(w, canvas, "PlayButton", kit::centred(kit::kBottom, {0, 330}, {360, 120}),
                                 Shape::RoundedRect, {art::kAccent, 0.5f}, {canvas, "PlayButton"});
   play.setTag(std::string(ButtonEffect::kSlowTag));
-  kit::caption(w, play, "Play", {58, art::kWhite, true});
+  kit::caption(w, play, kit::say(w, texts::kPlay), {58, art::kWhite, true});
 
   GameObject home = kit::button(w, canvas, "OnBackMain", kit::centred(kit::kTopLeft, {70, -60}, {92, 92}),
                                 Shape::RoundedRect, {rgba255(255, 255, 255, 60), 0.3f}, {canvas, "OnBackMain"});
@@ -90,7 +92,7 @@ void buildMazeMenu(World& w) {
   // The banner: a strip at the bottom that opens the store page, with its close mark.
   GameObject banner = kit::button(w, canvas, "banner", kit::centred(kit::kBottom, {0, 120}, {620, 110}),
                                   Shape::RoundedRect, {art::kCard, 0.3f}, {canvas, "Banner"});
-  kit::text(w, banner, "Label", "More ball games on the store", kit::centred(kit::kCenter, {-30, 0}, {480, 60}),
+  kit::text(w, banner, "Label", kit::say(w, texts::kMoreOnStore), kit::centred(kit::kCenter, {-30, 0}, {480, 60}),
             {32, art::kInk});
   GameObject close = kit::button(w, banner, "Close", kit::centred(kit::kRight, {-44, 0}, {64, 64}), Shape::Circle,
                                  {art::kMuted}, {canvas, "Close"});

@@ -20,6 +20,7 @@
 // reference pixels (720 x 1280) from the anchors given.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "content/screen_kit.h"
 #include "content/splash/splash_content.h"
@@ -34,6 +35,7 @@
 #include "platform/ui.h"
 #include "shell/names.h"
 #include "shell/service.h"
+#include "shell/texts.h"
 #include "splash/chose_level.h"
 #include "splash/follow_camera.h"
 #include "splash/game_over.h"
@@ -245,7 +247,7 @@ void buildPlayer(Refs& r, const Materials& m, GameObject gameMenu, GameObject ga
   colours.splashMaterial = m.splash;
 }
 
-Text& label(World& w, GameObject parent, const char* name, const char* content, const kit::Place& p, float size,
+Text& label(World& w, GameObject parent, const char* name, std::string_view content, const kit::Place& p, float size,
             Color color) {
   return kit::text(w, parent, name, content, p, {size, color});
 }
@@ -272,13 +274,13 @@ void buildCanvas(World& w, Refs& r, const Materials& m) {
   GameObject title = kit::panel(w, canvas, "mainMenu").gameObject();
   Text& name = label(w, title, "gameName", "", kit::at(kit::kTop, {0, -190}, {660, 160}), 130, Color(0, 0, 0, 1));
   ui.splashText = name;
-  label(w, title, "BestLabel", "Best", kit::at(kit::kTop, {0, -370}, {400, 44}), 34, kGrey);
+  label(w, title, "BestLabel", kit::say(w, texts::kBest), kit::at(kit::kTop, {0, -370}, {400, 44}), 34, kGrey);
   ui.bestText = label(w, title, "BestScore", "0", kit::at(kit::kTop, {0, -414}, {400, 80}), 64, kGrey);
   GameObject coins = kit::rect(w, title, "Coins", kit::at(kit::kTop, {0, -520}, {300, 64}));
   kit::icon(w, coins, "CoinIcon", Shape::Coin, {52, 52}, kGold, {-46, 0});
   ui.coinsText = kit::text(w, coins, "CoinsText", "0", kit::at(kit::kLeft, {150, 0}, {150, 64}),
                            {46, kGrey, false, TextAnchor::MiddleLeft});
-  label(w, title, "Hint", "Tap to splash", kit::at(kit::kBottom, {0, 300}, {600, 60}), 46, kGrey);
+  label(w, title, "Hint", kit::say(w, texts::kTapToSplash), kit::at(kit::kBottom, {0, 300}, {600, 60}), 46, kGrey);
   ui.lampObjes = iconButton(w, title, "lamp", kit::centred(kit::kTopRight, {-80, -80}, {84, 84}), Shape::Circle,
                             kGold, c, "lamp");
   ui.soundObjes = iconButton(w, title, "soundSwitch", kit::centred(kit::kTopRight, {-190, -80}, {84, 84}),
@@ -288,7 +290,7 @@ void buildCanvas(World& w, Refs& r, const Materials& m) {
   kit::caption(w, ui.VideoBtn, "+500", {44, kWhite});
   ui.CommentBtn = kit::button(w, title, "CommentBtn", kit::at(kit::kBottomRight, {-40, 80}, {220, 96}),
                               Shape::RoundedRect, {kButton, 0.5f}, {});
-  kit::caption(w, ui.CommentBtn, "Rate", {44, kWhite});
+  kit::caption(w, ui.CommentBtn, kit::say(w, texts::kRate), {44, kWhite});
 
   // Play.
   GameObject play = kit::panel(w, canvas, "gameMenu").gameObject();
@@ -302,15 +304,15 @@ void buildCanvas(World& w, Refs& r, const Materials& m) {
   GameObject card = kit::shape(w, over, "Card", Shape::RoundedRect, kit::centred(kit::kCenter, {0, 60}, {572, 652}),
                                {kWhite, 0.11f, true});
   ui.backdrops.push_back(card.getComponent<Image>());
-  ui.gameOverText = label(w, card, "GameOverText", "GAME OVER", kit::at(kit::kTop, {0, -60}, {520, 90}), 72,
-                          Color(0, 0, 0, 1));
+  ui.gameOverText = label(w, card, "GameOverText", kit::say(w, texts::kSplashGameOver),
+                          kit::at(kit::kTop, {0, -60}, {520, 90}), 72, Color(0, 0, 0, 1));
   auto& screen = c.addComponent<gameOver>();
   screen.score = label(w, card, "score", "0", kit::at(kit::kTop, {0, -170}, {500, 150}), 140, kAccent);
-  label(w, card, "BestLabel", "Best", kit::at(kit::kTop, {0, -340}, {300, 44}), 34, kGrey);
+  label(w, card, "BestLabel", kit::say(w, texts::kBest), kit::at(kit::kTop, {0, -340}, {300, 44}), 34, kGrey);
   screen.Hscore = label(w, card, "Hscore", "0", kit::at(kit::kTop, {0, -384}, {300, 76}), 62, kGrey);
   GameObject retry = kit::button(w, card, "retry", kit::at(kit::kBottom, {0, 60}, {380, 104}), Shape::RoundedRect,
                                  {kAccent, 0.5f}, {c, "retry"});
-  kit::caption(w, retry, "Retry", {50, kWhite});
+  kit::caption(w, retry, kit::say(w, texts::kRetry), {50, kWhite});
   ui.gamebackObjes = iconButton(w, over, "turnback", kit::centred(kit::kBottom, {0, 170}, {96, 96}), Shape::Home,
                                 kGrey, c, "turnback");
 

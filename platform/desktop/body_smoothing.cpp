@@ -76,7 +76,8 @@ void BodySmoothing::beforeDraw(const World& world, double time) {
 
   std::unordered_map<std::uint64_t, CameraTrack> cameras;
   views_.clear();
-  for (Camera* c : world.findComponents<Camera>()) {
+  for (Component* c : world.componentsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
     GameObject o = c->gameObject();
     Pose now = poseOf(o);
     auto it = cameras_.find(key(o));

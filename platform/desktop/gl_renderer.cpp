@@ -185,7 +185,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
   World& world = engine.world();
   glm::ivec2 size = target.size;
   auto placement = [smoothing](GameObject o) { return smoothing ? smoothing->placement(o) : o.localToWorld(); };
-  std::vector<Camera*> cameras = world.findComponents<Camera>();
+  std::vector<Camera*> cameras;
+  for (Component* c : world.componentsOfType<Camera>())
+    if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
     glClearColor(0.08f, 0.09f, 0.12f, 1.0f);

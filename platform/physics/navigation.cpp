@@ -116,13 +116,7 @@ NavigationWorld::~NavigationWorld() {
 }
 
 NavigationWorld* NavigationWorld::of(const Engine& engine) {
-  NavigationWorld* n = engine.subsystem<NavigationWorld>();
-  if (!n) {
-    static bool reported = false;
-    if (!reported) const_cast<Engine&>(engine).log().error("navigation is not installed: agents stay where they are");
-    reported = true;
-  }
-  return n;
+  return engine.subsystemOrReport<NavigationWorld>("navigation is not installed: agents stay where they are");
 }
 
 nav::Geometry NavigationWorld::gather() const {

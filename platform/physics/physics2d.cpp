@@ -66,8 +66,9 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
   }
   if (body_) {
     if (type != BodyType2D::Dynamic) {
-      physics_->b2BodyOf(body_)->SetLinearVelocity(b2Vec2_zero);
-      physics_->b2BodyOf(body_)->SetAngularVelocity(0.0f);
+      b2Body& b = *physics_->b2BodyOf(body_);
+      b.SetLinearVelocity(b2Vec2_zero);
+      b.SetAngularVelocity(0.0f);
     }
     physics_->updateBody(*this);
   }
@@ -116,8 +117,9 @@ void Rigidbody2D::setAngularDrag(float drag) {
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode2D mode) {
   if (!body_ || settings_.type != BodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Force) physics_->b2BodyOf(body_)->ApplyForceToCenter(toB2(force), true);
-  else physics_->b2BodyOf(body_)->ApplyLinearImpulseToCenter(toB2(force), true);
+  b2Body& b = *physics_->b2BodyOf(body_);
+  if (mode == ForceMode2D::Force) b.ApplyForceToCenter(toB2(force), true);
+  else b.ApplyLinearImpulseToCenter(toB2(force), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -213,13 +215,7 @@ Physics2DWorld::~Physics2DWorld() {
 }
 
 Physics2DWorld* Physics2DWorld::of(const Engine& engine) {
-  Physics2DWorld* w = engine.subsystem<Physics2DWorld>();
-  if (!w) {
-    static bool reported = false;
-    if (!reported) const_cast<Engine&>(engine).log().error("2D physics is not installed: its components stay inert");
-    reported = true;
-  }
-  return w;
+  return engine.subsystemOrReport<Physics2DWorld>("2D physics is not installed: its components stay inert");
 }
 
 glm::vec2 Physics2DWorld::gravity() const { return fromB2(world_->GetGravity()); }
@@ -255,8 +251,9 @@ void Physics2DWorld::addBody(Rigidbody2D& rb) {
 void Physics2DWorld::removeBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
   // Keep the motion for when the body comes back.
-  rb.settings_.velocity = fromB2(b2BodyOf(rb.body_)->GetLinearVelocity());
-  rb.settings_.angularVelocity = glm::degrees(b2BodyOf(rb.body_)->GetAngularVelocity());
+  const b2Body& b = *b2BodyOf(rb.body_);
+  rb.settings_.velocity = fromB2(b.GetLinearVelocity());
+  rb.settings_.angularVelocity = glm::degrees(b.GetAngularVelocity());
   std::vector<Collider2D*> attached;
   for (ColliderEntry& e : colliders_)
     if (e.collider->rigidbody_ == &rb) attached.push_back(e.collider);
@@ -273,23 +270,25 @@ void Physics2DWorld::removeBody(Rigidbody2D& rb) {
 
 void Physics2DWorld::updateBody(Rigidbody2D& rb) {
   if (!rb.body_) return;
-  b2BodyOf(rb.body_)->SetType(toB2(rb.settings_.type));
-  b2BodyOf(rb.body_)->SetFixedRotation(rb.settings_.freezeRotation);
+  b2Body& b = *b2BodyOf(rb.body_);
+  b.SetType(toB2(rb.settings_.type));
+  b.SetFixedRotation(rb.settings_.freezeRotation);
   applyMass(rb);
-  b2BodyOf(rb.body_)->SetAwake(true);
+  b.SetAwake(true);
 }
 
 void Physics2DWorld::applyMass(Rigidbody2D& rb) {
   if (!rb.body_ || rb.settings_.type != BodyType2D::Dynamic) return;
-  b2BodyOf(rb.body_)->ResetMassData();
+  b2Body& b = *b2BodyOf(rb.body_);
+  b.ResetMassData();
   b2MassData md;
-  b2BodyOf(rb.body_)->GetMassData(&md);
+  b.GetMassData(&md);
   // The shapes give the distribution; the component gives the mass.
   float ratio = md.mass > 0.0f ? rb.settings_.mass / md.mass : 1.0f;
   md.mass = rb.settings_.mass;
   md.I *= ratio;
   if (rb.settings_.freezeRotation) md.I = 0.0f;
-  b2BodyOf(rb.body_)->SetMassData(&md);
+  b.SetMassData(&md);
 }
 
 void Physics2DWorld::attachColliders(Rigidbody2D& rb) {
@@ -391,8 +390,9 @@ void Physics2DWorld::syncToWorld() {
   for (BodyEntry& e : bodies_) {
     physics::Pose pose = physics::poseOf(e.body->gameObject());
     if (pose.position == e.synced.position && pose.rotation == e.synced.rotation) continue;
-    b2BodyOf(e.body->body_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
-    b2BodyOf(e.body->body_)->SetAwake(true);
+    b2Body& b = *b2BodyOf(e.body->body_);
+    b.SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b.SetAwake(true);
     e.synced = pose;
   }
   std::vector<Collider2D*> rescaled;
@@ -401,9 +401,10 @@ void Physics2DWorld::syncToWorld() {
     physics::Pose pose = physics::poseOf(c.gameObject());
     if (pose.scale != c.builtScale_) rescaled.push_back(&c);
     if (!c.ownBody_ || (pose.position == e.synced.position && pose.rotation == e.synced.rotation)) continue;
-    b2BodyOf(c.ownBody_)->SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
+    b2Body& b = *b2BodyOf(c.ownBody_);
+    b.SetTransform(b2Vec2(pose.position.x, pose.position.y), angleOf(pose.rotation));
     // A resting body does not notice the ground moving away under it.
-    for (b2ContactEdge* edge = b2BodyOf(c.ownBody_)->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = b.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     e.synced = pose;
   }
   for (Collider2D* c : rescaled) rebuildCollider(*c);

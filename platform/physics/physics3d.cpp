@@ -131,8 +131,9 @@ void Rigidbody::setVelocity(glm::vec3 v) {
   settings_.velocity = v;
   if (body_ && !settings_.kinematic) {
     // Frozen axes stay frozen whoever sets the velocity.
-    physics_->btBodyOf(body_)->setLinearVelocity(toBt(v) * physics_->btBodyOf(body_)->getLinearFactor());
-    physics_->btBodyOf(body_)->activate(true);
+    btRigidBody& b = *physics_->btBodyOf(body_);
+    b.setLinearVelocity(toBt(v) * b.getLinearFactor());
+    b.activate(true);
   }
 }
 
@@ -141,8 +142,9 @@ glm::vec3 Rigidbody::angularVelocity() const { return body_ ? fromBt(physics_->b
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
   settings_.angularVelocity = w;
   if (body_ && !settings_.kinematic) {
-    physics_->btBodyOf(body_)->setAngularVelocity(toBt(w) * physics_->btBodyOf(body_)->getAngularFactor());
-    physics_->btBodyOf(body_)->activate(true);
+    btRigidBody& b = *physics_->btBodyOf(body_);
+    b.setAngularVelocity(toBt(w) * b.getAngularFactor());
+    b.activate(true);
   }
 }
 
@@ -186,28 +188,26 @@ void Rigidbody::addForce(glm::vec3 f, ForceMode3D mode) {
     if (mode == ForceMode3D::VelocityChange) settings_.velocity += f;
     return;
   }
+  btRigidBody& b = *physics_->btBodyOf(body_);
   switch (mode) {
-    case ForceMode3D::Force: physics_->btBodyOf(body_)->applyCentralForce(toBt(f)); break;
-    case ForceMode3D::Acceleration: physics_->btBodyOf(body_)->applyCentralForce(toBt(f * settings_.mass)); break;
-    case ForceMode3D::Impulse: physics_->btBodyOf(body_)->applyCentralImpulse(toBt(f)); break;
-    case ForceMode3D::VelocityChange:
-      physics_->btBodyOf(body_)->setLinearVelocity(physics_->btBodyOf(body_)->getLinearVelocity() + physics_->btBodyOf(body_)->getLinearFactor() * toBt(f));
-      break;
+    case ForceMode3D::Force: b.applyCentralForce(toBt(f)); break;
+    case ForceMode3D::Acceleration: b.applyCentralForce(toBt(f * settings_.mass)); break;
+    case ForceMode3D::Impulse: b.applyCentralImpulse(toBt(f)); break;
+    case ForceMode3D::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + b.getLinearFactor() * toBt(f)); break;
   }
-  physics_->btBodyOf(body_)->activate(true);
+  b.activate(true);
 }
 
 void Rigidbody::addTorque(glm::vec3 t, ForceMode3D mode) {
   if (settings_.kinematic || !body_) return;
+  btRigidBody& b = *physics_->btBodyOf(body_);
   switch (mode) {
-    case ForceMode3D::Force: physics_->btBodyOf(body_)->applyTorque(toBt(t)); break;
-    case ForceMode3D::Acceleration: physics_->btBodyOf(body_)->applyTorque(toBt(t * settings_.mass)); break;
-    case ForceMode3D::Impulse: physics_->btBodyOf(body_)->applyTorqueImpulse(toBt(t)); break;
-    case ForceMode3D::VelocityChange:
-      physics_->btBodyOf(body_)->setAngularVelocity(physics_->btBodyOf(body_)->getAngularVelocity() + physics_->btBodyOf(body_)->getAngularFactor() * toBt(t));
-      break;
+    case ForceMode3D::Force: b.applyTorque(toBt(t)); break;
+    case ForceMode3D::Acceleration: b.applyTorque(toBt(t * settings_.mass)); break;
+    case ForceMode3D::Impulse: b.applyTorqueImpulse(toBt(t)); break;
+    case ForceMode3D::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + b.getAngularFactor() * toBt(t)); break;
   }
-  physics_->btBodyOf(body_)->activate(true);
+  b.activate(true);
 }
 
 void Rigidbody::teleport(glm::vec3 position) {
@@ -332,13 +332,7 @@ Physics3DWorld::~Physics3DWorld() {
 }
 
 Physics3DWorld* Physics3DWorld::of(const Engine& engine) {
-  Physics3DWorld* w = engine.subsystem<Physics3DWorld>();
-  if (!w) {
-    static bool reported = false;
-    if (!reported) const_cast<Engine&>(engine).log().error("3D physics is not installed: its components stay inert");
-    reported = true;
-  }
-  return w;
+  return engine.subsystemOrReport<Physics3DWorld>("3D physics is not installed: its components stay inert");
 }
 
 Physics3DWorld::BodyEntry* Physics3DWorld::entry(const Rigidbody& body) {
@@ -355,23 +349,25 @@ void Physics3DWorld::addBody(Rigidbody& rb) {
   parts.body = std::make_unique<btRigidBody>(info);
   rb.body_ = bodyParts_.add(std::move(parts));
   auto owned = std::make_unique<BodyEntry>(BodyEntry{&rb, pose, {}});
-  btBodyOf(rb.body_)->setUserPointer(owned.get());
-  btBodyOf(rb.body_)->setUserIndex(kBodyObject);
-  btBodyOf(rb.body_)->setSleepingThresholds(0.1f, 0.1f);
+  btRigidBody& b = *btBodyOf(rb.body_);
+  b.setUserPointer(owned.get());
+  b.setUserIndex(kBodyObject);
+  b.setSleepingThresholds(0.1f, 0.1f);
   bodies_.push_back(std::move(owned));
   applyGravity();  // the world's gravity is the one a new body takes
   applyMass(rb);   // adds it to the world
-  btBodyOf(rb.body_)->setLinearVelocity(toBt(rb.settings_.velocity) * btBodyOf(rb.body_)->getLinearFactor());
-  btBodyOf(rb.body_)->setAngularVelocity(toBt(rb.settings_.angularVelocity) * btBodyOf(rb.body_)->getAngularFactor());
+  b.setLinearVelocity(toBt(rb.settings_.velocity) * b.getLinearFactor());
+  b.setAngularVelocity(toBt(rb.settings_.angularVelocity) * b.getAngularFactor());
   attachColliders(rb);
 }
 
 void Physics3DWorld::removeBody(Rigidbody& rb) {
   if (!rb.body_) return;
-  rb.settings_.velocity = fromBt(btBodyOf(rb.body_)->getLinearVelocity());
-  rb.settings_.angularVelocity = fromBt(btBodyOf(rb.body_)->getAngularVelocity());
+  btRigidBody& b = *btBodyOf(rb.body_);
+  rb.settings_.velocity = fromBt(b.getLinearVelocity());
+  rb.settings_.angularVelocity = fromBt(b.getAngularVelocity());
   // Out of the world first, so no pair holds on to the shapes that go next.
-  world_->removeRigidBody(btBodyOf(rb.body_));
+  world_->removeRigidBody(&b);
   if (BodyEntry* e = entry(rb)) e->solids.clear();
   std::vector<Collider*> attached;
   for (ColliderEntry& e : colliders_)
@@ -565,8 +561,9 @@ void Physics3DWorld::rebuildCompound(BodyEntry& e) {
     compound.addChildShape(inverseBody * t, btShapeOf(c->shape_));
   }
   if (!e.solids.empty()) {
-    btBodyOf(rb.body_)->setFriction(e.solids.front()->settings_.friction);
-    btBodyOf(rb.body_)->setRestitution(e.solids.front()->settings_.bounciness);
+    btRigidBody& b = *btBodyOf(rb.body_);
+    b.setFriction(e.solids.front()->settings_.friction);
+    b.setRestitution(e.solids.front()->settings_.bounciness);
   }
   applyMass(rb);
 }
@@ -582,8 +579,9 @@ void Physics3DWorld::applyGravity() {
   for (auto& owned : bodies_) {
     BodyEntry& e = *owned;
     if (!e.body->settings_.useGravity || e.body->settings_.kinematic) continue;
-    btBodyOf(e.body->body_)->setGravity(toBt(g));
-    btBodyOf(e.body->body_)->activate(true);
+    btRigidBody& b = *btBodyOf(e.body->body_);
+    b.setGravity(toBt(g));
+    b.activate(true);
   }
 }
 

@@ -1,6 +1,7 @@
-// One language at a time: with the default every text of the hub, the hop
-// game and the tower game is Chinese (the collection's own texts exact), with
-// the setting "Language" = "en" every one is English, and no screen mixes them.
+// One language at a time: with the default every text of the hub, the hop,
+// tower, splash and tilt maze games is Chinese (the collection's own texts
+// exact), with the setting "Language" = "en" every one is English, and no
+// screen mixes them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,13 +57,21 @@ Shown load(const char* scene, const char* language) {
   return shown;
 }
 
-constexpr const char* kScenes[] = {"Mainmenu", "game3", "Main"};
+// The splash title and three maze screens: its menu, the level select, a
+// first level (with the hint) and the last one.
+constexpr const char* kScenes[] = {"Mainmenu", "game3", "Main", "game2", "MainMenu1", "LevelSelection", "1", "50"};
+
+// The names a game must show as they are, in either language.
+bool literal(const std::string& text) { return text == "Zorbalo"; }
 
 TEST(Languages, ByDefaultEveryTextIsChinese) {
   for (const char* scene : kScenes) {
     Shown shown = load(scene, nullptr);
     EXPECT_FALSE(shown.texts.empty()) << scene;
-    for (const auto& [name, text] : shown.texts) EXPECT_FALSE(hasLatinLetter(text)) << scene << ": " << name << " \"" << text << "\"";
+    for (const auto& [name, text] : shown.texts) {
+      if (literal(text)) continue;
+      EXPECT_FALSE(hasLatinLetter(text)) << scene << ": " << name << " \"" << text << "\"";
+    }
   }
 }
 
@@ -90,6 +99,25 @@ TEST(Languages, TheHopGamesOwnTextsAreExactAndFollowTheChoice) {
     EXPECT_EQ(shown.text("bestScoreGame"), c.best) << which;
     EXPECT_EQ(shown.text("tapToJump"), c.tap) << which;
     EXPECT_EQ(shown.text("Title"), c.over) << which;  // the end panel's title comes first
+  }
+}
+
+TEST(Languages, TheSplashAndMazeTextsFollowTheChoice) {
+  struct Case {
+    const char* language;
+    const char* levelTitle;
+    const char* complete;
+    const char* tagline;
+  };
+  const Case cases[] = {{nullptr, "第一滚", "第 1 关 完成", "五十关 一颗球"},
+                        {"en", "First roll", "Level 1 complete", "Fifty boards. One ball."}};
+  for (const Case& c : cases) {
+    const char* which = c.language ? c.language : "default";
+    EXPECT_EQ(load("game2", c.language).text("gameName"), "Zorbalo") << which;  // the game's own name, in both
+    Shown level = load("1", c.language);
+    EXPECT_EQ(level.text("LevelTitle"), c.levelTitle) << which;
+    EXPECT_EQ(level.text("Sub"), c.complete) << which;  // the win panel's comes first
+    EXPECT_EQ(load("MainMenu1", c.language).text("Subtitle"), c.tagline) << which;
   }
 }
 

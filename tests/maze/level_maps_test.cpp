@@ -18,6 +18,7 @@ TEST(LevelMaps, EveryLevelParsesAndCanBeWon) {
     maze::ParseResult r = maze_levels::parse(n);
     ASSERT_TRUE(r.map) << r.error->text();
     EXPECT_FALSE(r.map->title.empty());
+    EXPECT_FALSE(r.map->titleZh.empty()) << "a Chinese screen would show no name";
     const maze::Solution s = maze::solveLevel(*r.map);
     ASSERT_TRUE(s.solved);
     EXPECT_EQ(s.path.front().cell, r.map->start);
@@ -26,7 +27,7 @@ TEST(LevelMaps, EveryLevelParsesAndCanBeWon) {
 }
 
 TEST(LevelMaps, NoTwoLevelsAreAlike) {
-  std::set<std::string> boards, titles;
+  std::set<std::string> boards, titles, titlesZh;
   for (int n = 1; n <= maze_levels::kCount; ++n) {
     maze::ParseResult r = maze_levels::parse(n);
     ASSERT_TRUE(r.map);
@@ -34,6 +35,7 @@ TEST(LevelMaps, NoTwoLevelsAreAlike) {
     for (const std::string& row : r.map->grid) board += row + "\n";
     EXPECT_TRUE(boards.insert(board).second) << "level " << n << " repeats a board";
     EXPECT_TRUE(titles.insert(r.map->title).second) << "level " << n << " repeats a title";
+    EXPECT_TRUE(titlesZh.insert(r.map->titleZh).second) << "level " << n << " repeats a Chinese title";
   }
 }
 

@@ -15,6 +15,7 @@ TEST(MapParser, ReadsTheKeysTheCellsAndTheLifts) {
   ParseResult r = parseLevelMap(
       "; a comment\n"
       "title: Ferry\r\n"
+      "title.zh: 渡船\n"
       "tilt: 12.5\n"
       "grid:\n"
       "#########\n"
@@ -25,6 +26,7 @@ TEST(MapParser, ReadsTheKeysTheCellsAndTheLifts) {
   ASSERT_TRUE(r.map) << r.error->text();
   const LevelMap& m = *r.map;
   EXPECT_EQ(m.title, "Ferry");
+  EXPECT_EQ(m.titleZh, "渡船");
   EXPECT_FLOAT_EQ(m.tilt, 12.5f);
   EXPECT_EQ(m.rows, 4);
   EXPECT_EQ(m.cols, 9);

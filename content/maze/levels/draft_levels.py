@@ -103,7 +103,7 @@ def path_to(prev, start, goal):
     return p[::-1]
 
 
-def draft(level, plan, rng):
+def draft(level, plan, rng, zh=""):
     title, w, h, loops, pits, edges, diamonds, chances, posts, lifts, tilt = plan
     g = carve(w, h, rng)
     rows, cols = len(g), len(g[0])
@@ -176,6 +176,8 @@ def draft(level, plan, rng):
     for r, c in junctions[:posts]:
         g[r][c] = "P"
     lines = [f"title: {title}"]
+    if zh:
+        lines.append(f"title.zh: {zh}")
     if tilt != 25:
         lines.append(f"tilt: {tilt}")
     lines.append("grid:")
@@ -187,7 +189,11 @@ def main():
     here = Path(__file__).parent
     for level, plan in LEVELS.items():
         rng = random.Random(1000 + level)
-        (here / f"{level}.txt").write_text(draft(level, plan, rng))
+        path = here / f"{level}.txt"
+        # The Chinese title is written by hand: a redraft keeps it.
+        old = path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+        zh = next((l.split(":", 1)[1].strip() for l in old if l.startswith("title.zh:")), "")
+        path.write_text(draft(level, plan, rng, zh), encoding="utf-8")
 
 
 if __name__ == "__main__":

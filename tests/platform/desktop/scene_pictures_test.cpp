@@ -77,6 +77,8 @@ struct SceneShot {
   const char* scene;
   int frames;  // at rest by then: nothing moves between two physics steps
 };
+// ctest shows each case by its scene rather than by the struct's bytes.
+void PrintTo(const SceneShot& shot, std::ostream* os) { *os << shot.scene; }
 
 class ScenePictures : public ::testing::TestWithParam<SceneShot> {};
 
