@@ -7,12 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/backends.h"
 #include "content/content.h"
 #include "maze/q_button_canvas.h"
-#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/physics/install.h"
-#include "platform/ui_layout.h"
 
 namespace bg {
 namespace {
@@ -22,9 +20,7 @@ void BM_MazeFrameInPlay(benchmark::State& state) {
   EngineConfig config;
   config.bot = true;
   Engine engine(config);
-  installPhysics(engine);
-  installUiRaycaster(engine);
-  engine.addSubsystem(std::make_unique<AudioSystem>());
+  installBackends(engine, BackendOptions(true));  // as the headless program
   registerContent(engine);
   engine.loadScene(level);
   for (int i = 0; i < 30; ++i) engine.frame();  // the ball has landed

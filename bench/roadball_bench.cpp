@@ -9,13 +9,11 @@
 #include <cmath>
 #include <memory>
 
+#include "app/backends.h"
 #include "content/content.h"
-#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/physics/install.h"
 #include "platform/physics/navigation.h"
 #include "platform/physics/physics3d.h"
-#include "platform/ui_layout.h"
 #include "roadball/bgame_manager.h"
 #include "roadball/enemy_character.h"
 
@@ -27,9 +25,7 @@ std::unique_ptr<Engine> gameEngine(bool bot = false) {
   config.bot = bot;
   config.seed = 11;
   auto engine = std::make_unique<Engine>(config);
-  installPhysics(*engine);
-  installUiRaycaster(*engine);
-  engine->addSubsystem(std::make_unique<AudioSystem>());
+  installBackends(*engine, BackendOptions(true));  // as the headless program
   registerContent(*engine);
   engine->loadScene("Game");
   engine->frame();

@@ -7,11 +7,9 @@
 #include <cmath>
 #include <memory>
 
+#include "app/backends.h"
 #include "content/content.h"
-#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/physics/install.h"
-#include "platform/ui_layout.h"
 #include "tower/game_controller.h"
 
 namespace bg {
@@ -19,9 +17,7 @@ namespace {
 
 void BM_TowerFrameInPlay(benchmark::State& state) {
   Engine engine;
-  installPhysics(engine);
-  installUiRaycaster(engine);
-  engine.addSubsystem(std::make_unique<AudioSystem>());
+  installBackends(engine, BackendOptions(true));  // as the headless program
   registerContent(engine);
   engine.loadScene("Main");
   for (int i = 0; i < 30; ++i) engine.frame();  // the tower is built
@@ -45,9 +41,7 @@ BENCHMARK(BM_TowerFrameInPlay)->Unit(benchmark::kMicrosecond);
 // below and its drags on top of the game's own frame.
 void BM_TowerFrameBotPlays(benchmark::State& state) {
   Engine engine;
-  installPhysics(engine);
-  installUiRaycaster(engine);
-  engine.addSubsystem(std::make_unique<AudioSystem>());
+  installBackends(engine, BackendOptions(true));  // as the headless program
   registerContent(engine);
   engine.setBotPlays(true);
   engine.loadScene("Main");
@@ -60,9 +54,7 @@ BENCHMARK(BM_TowerFrameBotPlays)->Unit(benchmark::kMicrosecond);
 // Loading "Main" again, as a restart does: the scene's build and its first frame.
 void BM_TowerLoad(benchmark::State& state) {
   Engine engine;
-  installPhysics(engine);
-  installUiRaycaster(engine);
-  engine.addSubsystem(std::make_unique<AudioSystem>());
+  installBackends(engine, BackendOptions(true));  // as the headless program
   registerContent(engine);
   engine.loadScene("Main");
   engine.frame();
