@@ -6,21 +6,17 @@
 // (in the temporary folder the test names) to look at.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "app/backends.h"
-#include "content/content.h"
 #include "content/tower/tower_art.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 #include "shell/service.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 #include "tower/game_controller.h"
 
 namespace bg {
@@ -28,19 +24,8 @@ namespace {
 
 glm::vec3 rgb255(int r, int g, int b) { return glm::vec3(float(r), float(g), float(b)) / 255.0f; }
 
-class TowerWindow : public ::testing::Test {
+class TowerWindow : public testing::WindowTest {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    dir_ = std::filesystem::temp_directory_path() / ("bg_tower_window_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);  // the window's placement stays out of the user's files
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!std::getenv("BG_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
-  }
-
   // What a shot does at a frame: an operation sent to the controller, or any
   // other step (statics set as the game would set them).
   struct Step {
@@ -56,15 +41,11 @@ class TowerWindow : public ::testing::Test {
   testing::Picture shoot(const std::string& name, glm::ivec2 size, std::vector<Step> steps = {}, int frames = 12,
                          std::vector<std::pair<const char*, int>> stored = {}) {
     Engine engine;
-    installBackends(engine, BackendOptions{false});
-    registerContent(engine);
+    testing::setUpGame(engine);
     for (auto [key, value] : stored) engine.store().setInt(key, value);
     EXPECT_TRUE(engine.loadScene("Main"));
-    WindowOptions o;
-    o.width = size.x;
-    o.height = size.y;
-    o.frames = frames;
-    o.screenshot = (dir_ / (name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png")).string();
+    WindowOptions o = testing::windowFor(size.x, size.y, frames);
+    o.screenshot = file(name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
     o.eachFrame = [steps](Engine& e) {
       for (const Step& s : steps)
         if (e.frameCount() == s.frame) s.act(e);
@@ -93,7 +74,6 @@ class TowerWindow : public ::testing::Test {
         << what << ": got " << got.x * 255 << ", " << got.y * 255 << ", " << got.z * 255;
   }
 
-  std::filesystem::path dir_;
 };
 
 TEST_F(TowerWindow, TheMenusBestScoreStandsOnASolidBadgeOverThePole) {
