@@ -1,14 +1,19 @@
 #include "app/program.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "app/backends.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/scripted_host.h"
+#include "app/session_recorder.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 
@@ -46,6 +51,21 @@ void saveLanguage(Engine& engine, const ProgramOptions& o) {
   if (!o.language.empty()) engine.store().setString("Language", o.language);
 }
 
+// Frame lengths from 1/120 to 1/40 s, the same sequence every run: a windowed
+// test's clock that varies as a real one does.
+class VaryingClock final : public Clock {
+ public:
+  double nextFrame() override {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    const double unit = double(state_ >> 11) / double(1ull << 53);
+    // Whole microseconds keep the recorded lengths short.
+    return std::round((0.5 + unit) / 60.0 * 1e6) / 1e6;
+  }
+
+ private:
+  std::uint64_t state_ = 1;
+};
+
 int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent) {
   std::string scriptText;
   if (!o.script.empty()) {
@@ -72,7 +92,8 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   if (o.watchStalls > 0) runner.watchStalls(double(o.watchStalls));
   installBackends(engine, BackendOptions(true));
   registerContent(engine);
-  engine.loadScene(o.scene);
+  // A recorded session starts itself: its own seed, saved values and scene.
+  if (!startCommand(scenario)) engine.loadScene(o.scene);
   if (o.script.empty()) {
     runner.runFrames(o.frames < 0 ? 0 : o.frames);
     const int status = runner.failed() ? ScenarioRunner::kFailed : ScenarioRunner::kOk;
@@ -82,22 +103,50 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   return runner.run(scenario);
 }
 
-int runWindow(const ProgramOptions& o, const ContentRegistrar& registerContent) {
+int runWindow(ProgramOptions o, const ContentRegistrar& registerContent, const ProgramHooks& hooks) {
+  const bool scripted = o.frames > 0 || !o.screenshot.empty();
+  if (!o.seedGiven && !scripted) o.seed = std::random_device()();
   // A screenshot run is reproducible: it keeps the fixed clock.
   Engine engine(engineConfig(o, o.screenshot.empty() ? 0.0 : kHeadlessFrame));
+  if (!o.seedGiven && !scripted) engine.log().infof("random: seed {} (--seed {} plays the same)", o.seed, o.seed);
   saveLanguage(engine, o);
+  WindowOptions w;
+  SessionRecorder* recorder = nullptr;
+  if (!o.record.empty()) {
+    SessionStart start{o.scene, o.seed, o.bot, o.width > 0 ? fmt::format("{}x{}", o.width, o.height) : ""};
+    auto owned = std::make_unique<SessionRecorder>(engine, o.record, start);
+    if (owned->recording()) {
+      recorder = owned.get();
+      engine.addSubsystem(std::move(owned));
+      w.onInput = [recorder](const InputEvent& e) { recorder->input(e); };
+      w.onFocusLost = [recorder] { recorder->focusLost(); };
+    }
+  }
+  const bool vary = o.varyFrames;
+  const bool fixed = !o.screenshot.empty();
+  auto baseClock = [vary, fixed]() -> std::unique_ptr<Clock> {
+    if (vary) return std::make_unique<VaryingClock>();
+    if (fixed) return std::make_unique<FixedClock>(kHeadlessFrame);
+    return std::make_unique<RealClock>();
+  };
+  w.clock = [recorder, baseClock] { return recorder ? recorder->clock(baseClock()) : baseClock(); };
+  // Runs with a frame count keep the engine's clock: this one.
+  engine.setClock(w.clock());
   BackendOptions backends(false);
   backends.hostVideo = o.hostVideo;
   backends.hostRating = o.hostRating;
   installBackends(engine, backends);
   registerContent(engine);
+  if (hooks.started) hooks.started(engine);
   engine.loadScene(o.scene);
-  WindowOptions w;
+  w.eachFrame = hooks.eachFrame;
   w.width = o.width;
   w.height = o.height;
   w.screenshot = o.screenshot;
   w.frames = int(o.frames < 0 ? 0 : o.frames);
-  return runWindowed(engine, w);
+  const int status = runWindowed(engine, w);
+  if (recorder) recorder->finish();
+  return status;
 }
 
 // The scenes this program's content registers, from an engine that keeps
@@ -110,11 +159,12 @@ std::vector<SceneEntry> registeredScenes(const ContentRegistrar& registerContent
 
 }  // namespace
 
-int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent) {
+int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent,
+               const ProgramHooks& hooks) {
   ParsedOptions parsed = parseOptions(argc, argv, registeredScenes(registerContent), std::cout, std::cerr);
   if (!parsed.options) return parsed.exitCode;
   const ProgramOptions& o = *parsed.options;
-  return o.headless ? runHeadless(o, registerContent) : runWindow(o, registerContent);
+  return o.headless ? runHeadless(o, registerContent) : runWindow(o, registerContent, hooks);
 }
 
 }  // namespace bg
