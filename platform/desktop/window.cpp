@@ -186,19 +186,7 @@ class DesktopWindow final : public Subsystem {
   void presentPaused() {
     if (!renderer_) return;
     drawPicture(engine_);
-    Overlay o;
-    OverlayItem dim;
-    dim.rect = {{-400, -400}, {1120, 1680}};
-    dim.shape = Shape::Rect;
-    dim.color = {0.0f, 0.0f, 0.0f, 0.45f};
-    o.push_back(dim);
-    OverlayItem note;
-    note.rect = {{160, 590}, {560, 690}};
-    note.color = rgba255(30, 33, 45, 230);
-    note.radius = 1.0f;
-    note.text = "已暂停";
-    note.fontSize = 44.0f;
-    o.push_back(note);
+    Overlay o = pausedNote(words());
     renderer_->drawOverlay(o, target());
     present();
   }
@@ -440,27 +428,14 @@ class DesktopWindow final : public Subsystem {
   }
 
   Overlay notes() const {
-    Overlay o;
     auto* audio = engine_.subsystem<AudioSystem>();
-    if (audio && engine_.time().realtimeSinceStartup() < noteUntil_) {
-      OverlayItem pill;
-      pill.rect = {{230, 1140}, {490, 1210}};
-      pill.color = rgba255(30, 33, 45, 210);
-      pill.radius = 1.0f;
-      o.push_back(pill);
-      OverlayItem icon;
-      icon.rect = {{250, 1150}, {300, 1200}};
-      icon.shape = audio->muted() ? Shape::SpeakerOff : Shape::Speaker;
-      icon.color = Color(1.0f);
-      o.push_back(icon);
-      OverlayItem text;
-      text.rect = {{300, 1140}, {480, 1210}};
-      text.color = Color(0.0f);
-      text.text = audio->muted() ? "已静音" : "声音开启";
-      text.fontSize = 32.0f;
-      o.push_back(text);
-    }
-    return o;
+    if (!audio || engine_.time().realtimeSinceStartup() >= noteUntil_) return {};
+    return soundNote(words(), audio->muted());
+  }
+
+  HostTexts words() const {
+    const DesktopHost* host = desktopHost();
+    return host ? host->texts() : HostTexts{};
   }
 
   void drawGui(Engine& engine) {
