@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -26,6 +24,7 @@
 #include "platform/engine.h"
 #include "platform/ui_layout.h"
 #include "platform/world.h"
+#include "tests/support/window_test.h"
 
 namespace bg {
 namespace {
@@ -144,13 +143,10 @@ std::string storeText(const StoreValue& v) {
   return "text " + std::get<std::string>(v);
 }
 
-TEST(RecordWindow, ARecordedHopSessionReplaysHeadlessToTheSameLoadsCallsAndStore) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_record_window_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
-  const std::string file = (dir / "session.scn").string();
+using RecordWindow = bg::testing::WindowTest;
+
+TEST_F(RecordWindow, ARecordedHopSessionReplaysHeadlessToTheSameLoadsCallsAndStore) {
+  const std::string file = this->file("session.scn");
 
   std::vector<std::string> played;
   std::map<std::string, std::string> storeAtEnd;
@@ -224,9 +220,6 @@ TEST(RecordWindow, ARecordedHopSessionReplaysHeadlessToTheSameLoadsCallsAndStore
   EXPECT_TRUE(called("show_Inter_Ad"));
   EXPECT_TRUE(called("show_Inter_Video_Ad 11"));
   EXPECT_EQ(storeAtEnd["IsEarnedStarBall"], "int 1");
-
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
