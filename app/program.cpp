@@ -35,13 +35,13 @@ std::optional<std::string> readScript(const std::string& path) {
   return text.str();
 }
 
-// What both kinds of run share; frameSeconds 0 is the real clock.
-EngineConfig engineConfig(const ProgramOptions& o, double frameSeconds) {
+// What both kinds of run share: headless runs keep the fixed clock, windows set their own.
+EngineConfig engineConfig(const ProgramOptions& o) {
   EngineConfig config;
   config.seed = o.seed;
   config.bot = o.bot;
   config.storePath = o.store.empty() ? defaultStorePath() : o.store;
-  config.fixedFrameSeconds = frameSeconds;
+  config.fixedFrameSeconds = kHeadlessFrame;
   return config;
 }
 
@@ -79,7 +79,7 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
   // Parse first: a bad script runs nothing.
   Scenario scenario = parseScenario(scriptText);
 
-  Engine engine(engineConfig(o, kHeadlessFrame));
+  Engine engine(engineConfig(o));
   saveLanguage(engine, o);
   auto host = std::make_unique<ScriptedHost>();
   host->video = o.hostVideo.value_or(1);
@@ -106,11 +106,17 @@ int runHeadless(const ProgramOptions& o, const ContentRegistrar& registerContent
 int runWindow(ProgramOptions o, const ContentRegistrar& registerContent, const ProgramHooks& hooks) {
   const bool scripted = o.frames > 0 || !o.screenshot.empty();
   if (!o.seedGiven && !scripted) o.seed = std::random_device()();
-  // A screenshot run is reproducible: it keeps the fixed clock.
-  Engine engine(engineConfig(o, o.screenshot.empty() ? 0.0 : kHeadlessFrame));
+  Engine engine(engineConfig(o));  // its clock is set below
   if (!o.seedGiven && !scripted) engine.log().infof("random: seed {} (--seed {} plays the same)", o.seed, o.seed);
   saveLanguage(engine, o);
+  BackendOptions backends(false);
+  backends.hostVideo = o.hostVideo;
+  backends.hostRating = o.hostRating;
+  installBackends(engine, backends);
+  registerContent(engine);
+
   WindowOptions w;
+  // The recording starts from the saved values as the first scene finds them.
   SessionRecorder* recorder = nullptr;
   if (!o.record.empty()) {
     SessionStart start{o.scene, o.seed, o.bot, o.width > 0 ? fmt::format("{}x{}", o.width, o.height) : ""};
@@ -122,21 +128,18 @@ int runWindow(ProgramOptions o, const ContentRegistrar& registerContent, const P
       w.onFocusLost = [recorder] { recorder->focusLost(); };
     }
   }
-  const bool vary = o.varyFrames;
-  const bool fixed = !o.screenshot.empty();
-  auto baseClock = [vary, fixed]() -> std::unique_ptr<Clock> {
-    if (vary) return std::make_unique<VaryingClock>();
-    if (fixed) return std::make_unique<FixedClock>(kHeadlessFrame);
-    return std::make_unique<RealClock>();
+  // Players get real time; a screenshot run keeps the fixed clock, so its
+  // picture repeats; --vary-frames varies it the same way each run.
+  const bool vary = o.varyFrames, fixed = !o.screenshot.empty();
+  w.clock = [recorder, vary, fixed] {
+    std::unique_ptr<Clock> clock;
+    if (vary) clock = std::make_unique<VaryingClock>();
+    else if (fixed) clock = std::make_unique<FixedClock>(kHeadlessFrame);
+    else clock = std::make_unique<RealClock>();
+    return recorder ? recorder->clock(std::move(clock)) : std::move(clock);
   };
-  w.clock = [recorder, baseClock] { return recorder ? recorder->clock(baseClock()) : baseClock(); };
   // Runs with a frame count keep the engine's clock: this one.
   engine.setClock(w.clock());
-  BackendOptions backends(false);
-  backends.hostVideo = o.hostVideo;
-  backends.hostRating = o.hostRating;
-  installBackends(engine, backends);
-  registerContent(engine);
   if (hooks.started) hooks.started(engine);
   engine.loadScene(o.scene);
   w.eachFrame = hooks.eachFrame;
