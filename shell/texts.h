@@ -30,7 +30,7 @@ std::string_view in(const SettingsStore& store, const Phrase& p);
 
 // ---- the hub -------------------------------------------------------------------
 inline constexpr Phrase kHubTitle{"球球合集", "Ball Games"};
-inline constexpr Phrase kHubRibbon{"趣味小球", "BallGames"};
+inline constexpr Phrase kHubRibbon{"趣味小球", "Five in one"};
 inline constexpr Phrase kHopName{"跳跃球", "Hop"};
 inline constexpr Phrase kTowerName{"旋转塔", "Tower"};
 inline constexpr Phrase kSplashName{"水花跳", "Splash"};
