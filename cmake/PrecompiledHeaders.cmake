@@ -22,7 +22,7 @@ set(bg_pch_engine_group bg_shell bg_content bg_hop bg_tower bg_splash bg_roadbal
   bg_render_chart ballgames_testbed store_crash_child)
 set(bg_pch_test_group bg_platform_tests bg_app_tests bg_content_tests bg_shell_tests bg_physics_tests
   bg_store_tests bg_hop_tests bg_tower_tests bg_splash_tests bg_roadball_tests bg_maze_tests bg_test_window
-  bg_hop_window_tests bg_tower_window_tests bg_splash_window_tests bg_roadball_window_tests)
+  bg_hop_window_tests bg_tower_window_tests bg_splash_window_tests bg_roadball_window_tests bg_maze_window_tests)
 # The desktop back end's flags (its font path, SDL's definitions).
 set(bg_pch_desktop_group bg_bench)
 
