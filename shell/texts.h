@@ -64,6 +64,7 @@ inline constexpr Phrase kResume{"继续", "Resume"};
 inline constexpr Phrase kMenu{"菜单", "Menu"};
 inline constexpr Phrase kRestart{"重来", "Restart"};
 inline constexpr Phrase kReplay{"再玩一次", "Replay"};
+inline constexpr Phrase kNewBest{"新纪录!", "New best!"};
 inline constexpr Phrase kBack{"返回", "Back"};
 
 // ---- the road ball game ---------------------------------------------------------------

@@ -143,6 +143,9 @@ class DesktopWindow final : public Subsystem {
   ~DesktopWindow() override { close(); }
 
   bool scripted() const { return scripted_; }
+  std::unique_ptr<Clock> makeClock() const {
+    return options_.clock ? options_.clock() : std::make_unique<RealClock>();
+  }
   bool paused() const { return paused_; }
   bool captureFailed() const { return captureFailed_; }
   void requestCapture(const std::string& path) { capturePath_ = path; }
@@ -268,6 +271,7 @@ class DesktopWindow final : public Subsystem {
     ev.pointerId = id;
     ev.position = at;
     engine_.input().queue(ev);
+    if (options_.onInput) options_.onInput(ev);
   }
 
   void key(InputEvent::Kind kind, Key k) {
@@ -275,6 +279,7 @@ class DesktopWindow final : public Subsystem {
     ev.kind = kind;
     ev.key = k;
     engine_.input().queue(ev);
+    if (options_.onInput) options_.onInput(ev);
   }
 
   // The phone's back key: an open card takes it; otherwise the bridge hears
@@ -291,8 +296,9 @@ class DesktopWindow final : public Subsystem {
     if (auto* audio = engine_.subsystem<AudioSystem>()) audio->setPaused(paused);
     engine_.input().reset();
     mouseDown_ = hostPress_ = false;
+    if (paused && options_.onFocusLost) options_.onFocusLost();
     // The paused time does not count as a frame's length.
-    if (!paused) engine_.setClock(std::make_unique<RealClock>());
+    if (!paused) engine_.setClock(makeClock());
   }
 
   void toggleFullscreen() {
@@ -527,7 +533,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
     return 1;
   }
   // Scripted runs keep the fixed clock, so their pictures repeat; players get real time.
-  if (!window.scripted()) engine.setClock(std::make_unique<RealClock>());
+  if (!window.scripted()) engine.setClock(window.makeClock());
   // A screenshot without a frame count is taken of the first frame.
   const int last = options.frames > 0 ? options.frames : options.screenshot.empty() ? 0 : 1;
   int frames = 0;

@@ -1,55 +1,41 @@
 // The tilt maze's levels in the desktop window (an X server needed).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
-#include "app/backends.h"
-#include "content/content.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 
 namespace bg {
 namespace {
 
-testing::Picture shoot(const char* level, const char* language, int width, int height) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_maze_window_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+using MazeWindow = testing::WindowTest;
+
+testing::Picture shoot(const std::string& path, const char* level, const char* language, int width, int height) {
   Engine engine;
   engine.store().setString("Language", language);
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  testing::setUpGame(engine);
   EXPECT_TRUE(engine.loadScene(level));
-  WindowOptions o;
-  o.width = width;
-  o.height = height;
-  o.frames = 30;
-  o.screenshot = (dir / "level.png").string();
+  WindowOptions o = testing::windowFor(width, height, 30);
+  o.screenshot = path;
   EXPECT_EQ(runWindowed(engine, o), 0);
-  testing::Picture p = testing::loadPicture(o.screenshot);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  return p;
+  return testing::loadPicture(o.screenshot);
 }
 
 // The first levels' hint lies over the board's frame: it stands on a dark
 // pill, its white lines inside it, at phone sizes and in both languages.
-TEST(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+TEST_F(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
   struct Case {
     const char* level;
     const char* language;
     int width, height;
   };
   for (const Case& c : {Case{"1", "zh", 720, 1280}, Case{"1", "en", 720, 1280}, Case{"2", "zh", 1080, 1920}}) {
-    const testing::Picture p = shoot(c.level, c.language, c.width, c.height);
+    const testing::Picture p = shoot(file("level.png"), c.level, c.language, c.width, c.height);
     const std::string which = std::string(c.level) + " " + c.language + " " + std::to_string(c.width);
     // The pill (560 x 110, its bottom 150 above the screen's) at both ends, beside the text.
     for (glm::vec2 at : {glm::vec2(100, 205), glm::vec2(620, 205)}) {
