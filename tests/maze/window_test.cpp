@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/world.h"
 #include "platform/settings_store.h"
 #include "tests/support/picture.h"
 #include "tests/support/window_test.h"
@@ -49,6 +52,33 @@ TEST_F(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
         white += got.x > 0.9f && got.y > 0.9f && got.z > 0.9f;
       }
     EXPECT_GT(white, 60) << which << ": the hint's text";
+  }
+}
+
+// A card's button under the pointer grows to 1.2 times and still keeps clear
+// of the buttons above and below it: the card shows between them.
+TEST_F(MazeWindow, AHoveredCardButtonKeepsClearOfItsNeighbours) {
+  Engine engine;
+  testing::setUpGame(engine);
+  ASSERT_TRUE(engine.loadScene("1"));
+  WindowOptions o = testing::windowFor(720, 1280, 110);
+  o.screenshot = file("lose.png");
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 2) e.world().findAllByName("Canvas", true)[0].sendMessage("OnLose");
+    // The interstitial the loss asks for, closed once it may be.
+    if (e.frameCount() == 100)
+      if (auto* host = dynamic_cast<DesktopHost*>(e.host().host())) host->act(DesktopHost::kClose, e.host());
+    // The middle button ("levels") sits 550 above the bottom of the screen.
+    if (e.frameCount() == 102) e.input().queue({InputEvent::Kind::PointerMove, 0, {360, 550}});
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const testing::Picture p = testing::loadPicture(o.screenshot);
+  const glm::vec3 card = glm::vec3(255, 248, 236) / 255.0f;
+  const glm::vec3 hovered = p.atReference({360 - 215, 550});
+  EXPECT_GT(glm::length(hovered - card), 0.3f) << "the hovered button reaches past its 400 px";
+  for (float y : {614.0f, 486.0f}) {
+    const glm::vec3 got = p.atReference({360, y});
+    EXPECT_LT(glm::length(got - card), 0.08f) << "the card between the buttons at " << y;
   }
 }
 
