@@ -30,7 +30,7 @@ std::string_view in(const SettingsStore& store, const Phrase& p);
 
 // ---- the hub -------------------------------------------------------------------
 inline constexpr Phrase kHubTitle{"球球合集", "Ball Games"};
-inline constexpr Phrase kHubRibbon{"趣味小球", "BallGames"};
+inline constexpr Phrase kHubRibbon{"趣味小球", "Five in one"};
 inline constexpr Phrase kHopName{"跳跃球", "Hop"};
 inline constexpr Phrase kTowerName{"旋转塔", "Tower"};
 inline constexpr Phrase kSplashName{"水花跳", "Splash"};
@@ -65,6 +65,7 @@ inline constexpr Phrase kResume{"继续", "Resume"};
 inline constexpr Phrase kMenu{"菜单", "Menu"};
 inline constexpr Phrase kRestart{"重来", "Restart"};
 inline constexpr Phrase kReplay{"再玩一次", "Replay"};
+inline constexpr Phrase kNewBest{"新纪录!", "New best!"};
 inline constexpr Phrase kBack{"返回", "Back"};
 
 // ---- the road ball game ---------------------------------------------------------------
