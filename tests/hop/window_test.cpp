@@ -130,8 +130,7 @@ void dieAndCloseTheAd(Engine& e) {
     if (auto* host = dynamic_cast<DesktopHost*>(e.host().host())) host->act(DesktopHost::kClose, e.host());
 }
 
-TEST(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+TEST_F(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
   struct Case {
     int switches;
     bool cardAtTheBottom;  // 30 px above the full card's bottom edge, between the lower row's buttons
@@ -152,8 +151,7 @@ TEST(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
   }
 }
 
-TEST(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+TEST_F(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
   const Picture p = shoot("hud.png", 10, [](Engine& e) {
     if (e.frameCount() == 3) e.world().findAllByName("imgBestScore", true)[0].setActive(true);
   });
@@ -165,8 +163,7 @@ TEST(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
   EXPECT_GT(count(p, {60, 330}, {660, 410}, dark), 40);
 }
 
-TEST(HopWindow, TheCharacterPanelOffersOneWideVideoButtonAndAVideoMark) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+TEST_F(HopWindow, TheCharacterPanelOffersOneWideVideoButtonAndAVideoMark) {
   const Picture p = shoot("characters.png", 10, [](Engine& e) {
     if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
   });
