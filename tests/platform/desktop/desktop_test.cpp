@@ -109,6 +109,23 @@ TEST(Meshes, DiscLeavesItsGapsOpen) {
   EXPECT_NEAR(disc->boundsMax().x, 2.0f, 1e-3f);
 }
 
+TEST(Meshes, DiscRimsAreRound) {
+  // Each corner of a rim carries the radial normal of its own angle: the light
+  // runs smoothly round the disc instead of stepping from segment to segment.
+  MeshPtr disc = makeDisc(0.5f, 2.0f, 0.3f, {{0, 60}}, 24);
+  int rimCorners = 0;
+  for (std::size_t i = 0; i < disc->positions.size(); ++i) {
+    glm::vec3 p = disc->positions[i], n = disc->normals[i];
+    float r = glm::length(glm::vec2(p.x, p.z));
+    if (std::abs(n.y) > 1e-4f || (std::abs(r - 2.0f) > 1e-4f && std::abs(r - 0.5f) > 1e-4f)) continue;
+    glm::vec3 radial = glm::normalize(glm::vec3(p.x, 0, p.z)) * (r > 1.0f ? 1.0f : -1.0f);
+    if (glm::dot(n, radial) < 0.5f) continue;  // a cut's wall, flat on purpose
+    ++rimCorners;
+    EXPECT_NEAR(glm::length(n - radial), 0.0f, 1e-4f) << "corner " << i;
+  }
+  EXPECT_GT(rimCorners, 0);
+}
+
 TEST(Meshes, ShapesHaveTheirSizesAndUnitNormals) {
   struct Case {
     const char* what;
