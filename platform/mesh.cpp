@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bg {
 
@@ -21,6 +22,19 @@ glm::vec3 Mesh::boundsMax() const {
   m = positions.front();
   for (auto& p : positions) m = glm::max(m, p);
   return m;
+}
+
+std::vector<std::uint32_t> outwardWinding(const Mesh& mesh) {
+  std::vector<std::uint32_t> out = mesh.indices;
+  const std::size_t n = mesh.positions.size();
+  auto normalAt = [&](std::uint32_t i) { return i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f); };
+  for (std::size_t t = 0; t + 2 < out.size(); t += 3) {
+    const std::uint32_t a = out[t], b = out[t + 1], c = out[t + 2];
+    if (a >= n || b >= n || c >= n) continue;
+    const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    if (glm::dot(face, normalAt(a) + normalAt(b) + normalAt(c)) < 0.0f) std::swap(out[t + 1], out[t + 2]);
+  }
+  return out;
 }
 
 namespace {
