@@ -3,17 +3,14 @@
 // and the play panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/backends.h"
-#include "content/content.h"
 #include "content/hop/hop_look.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 
 namespace hop_test {
 namespace {
@@ -30,21 +27,14 @@ void expectColor(const Picture& p, int x, int y, Color want, const char* what) {
   EXPECT_NEAR(got.z, want.z, 0.06f) << what;
 }
 
-TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_hop_window_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+using HopWindow = bg::testing::WindowTest;
+
+TEST_F(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("game3"));
-  WindowOptions o;
-  o.width = 720;
-  o.height = 1280;
-  o.frames = 10;
-  o.screenshot = (dir / "hop.png").string();
+  WindowOptions o = bg::testing::windowFor(720, 1280, 10);
+  o.screenshot = file("hop.png");
   ASSERT_EQ(runWindowed(engine, o), 0);
   const Picture p = load(o.screenshot);
   ASSERT_EQ(p.width, 720);
@@ -54,27 +44,16 @@ TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
   const Color lines = hop_look::palette()[0];
   expectColor(p, 600, 640 - int(4.1f * 128.0f), lines, "the floor");
   expectColor(p, 200, 640 + int(4.1f * 128.0f), lines, "the ceiling");
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 // The character panel: a solid card over the dimmed course, the starting
 // character shown as in play (orange, dark rim), locked ones under their cover.
-TEST(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_hop_panel_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+TEST_F(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("game3"));
-  WindowOptions o;
-  o.width = 720;
-  o.height = 1280;
-  o.frames = 10;
-  o.screenshot = (dir / "panel.png").string();
+  WindowOptions o = bg::testing::windowFor(720, 1280, 10);
+  o.screenshot = file("panel.png");
   o.eachFrame = [](Engine& e) {
     if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
   };
@@ -90,8 +69,6 @@ TEST(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
   // Beside the card: the sky, dimmed.
   const glm::vec3 sky = p.at(700, 880);
   EXPECT_LT(sky.z, 0.6f) << "the sky beside the card is dimmed";
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
