@@ -133,6 +133,14 @@ float bendOf(const Mesh& m) {
   return bend;
 }
 
+// The active and enabled components of type T, from the world's kept list
+// (no scan of every component each frame).
+template <class T, class F>
+void forEachActive(const World& world, F&& f) {
+  for (Component* c : world.componentsOfType<T>())
+    if (c->isActiveAndEnabled()) f(*static_cast<T*>(c));
+}
+
 void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
   const glm::vec2 p[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
   for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(p[i], 0.0f, 1.0f));
@@ -246,8 +254,8 @@ void GlRenderer::begin(DrawTarget target) {
 }
 
 bool GlRenderer::hasMeshes(Engine& engine) {
-  for (MeshRenderer* r : engine.world().findComponents<MeshRenderer>())
-    if (r->mesh) return true;
+  for (Component* c : engine.world().componentsOfType<MeshRenderer>())
+    if (c->isActiveAndEnabled() && static_cast<MeshRenderer*>(c)->mesh) return true;
   return false;
 }
 
@@ -377,11 +385,12 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     std::vector<std::pair<float, MeshRenderer*>> opaque;
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
-    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
-      if (!r->mesh) continue;
-      if (r->material && r->material->color().w < 0.999f) later.push_back({r->sortingOrder, depthOf(r->gameObject()), 1, r});
-      else opaque.emplace_back(depthOf(r->gameObject()), r);
-    }
+    forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
+      if (!r.mesh) return;
+      if (r.material && r.material->color().w < 0.999f)
+        later.push_back({r.sortingOrder, depthOf(r.gameObject()), 1, &r});
+      else opaque.emplace_back(depthOf(r.gameObject()), &r);
+    });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Opaque: nothing to blend with, and back faces lie behind front ones.
     glDisable(GL_BLEND);
@@ -389,12 +398,15 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     for (auto& [depth, r] : opaque) drawMesh(*r);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    for (SpriteRenderer* s : world.findComponents<SpriteRenderer>())
-      later.push_back({s->sortingOrder, depthOf(s->gameObject()), 0, s});
-    for (ParticleSystem* p : world.findComponents<ParticleSystem>())
-      if (!p->particles().empty()) later.push_back({p->sortingOrder, depthOf(p->gameObject()), 2, p});
-    for (TrailRenderer* t : world.findComponents<TrailRenderer>())
-      if (t->points().size() >= 2) later.push_back({t->sortingOrder, depthOf(t->gameObject()), 3, t});
+    forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
+      later.push_back({s.sortingOrder, depthOf(s.gameObject()), 0, &s});
+    });
+    forEachActive<ParticleSystem>(world, [&](ParticleSystem& p) {
+      if (!p.particles().empty()) later.push_back({p.sortingOrder, depthOf(p.gameObject()), 2, &p});
+    });
+    forEachActive<TrailRenderer>(world, [&](TrailRenderer& t) {
+      if (t.points().size() >= 2) later.push_back({t.sortingOrder, depthOf(t.gameObject()), 3, &t});
+    });
     std::stable_sort(later.begin(), later.end(), [](const Transparent& a, const Transparent& b) {
       if (a.order != b.order) return a.order < b.order;
       return a.distance > b.distance;
