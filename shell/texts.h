@@ -50,7 +50,6 @@ inline constexpr Phrase kVideoAcorns{"看视频 +500", "Watch +500"};
 inline constexpr Phrase kRateAcorns{"评分 +5000", "Rate +5000"};
 inline constexpr Phrase kNewCharacter{"新角色!", "New character!"};
 inline constexpr Phrase kChooseCharacter{"选择角色", "Choose a character"};
-inline constexpr Phrase kVideoCharacter{"视频得角色", "Watch for one"};
 inline constexpr Phrase kNewRecord{"新纪录!", "New record!"};
 
 // ---- the tower game ------------------------------------------------------------------
