@@ -59,6 +59,12 @@ class GlRenderer {
     std::weak_ptr<const Mesh> source;
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
+    // How much the light can swing across one triangle: the largest angle
+    // between its corner normals times its narrowest width (mesh units; 0 when flat).
+    float bend = 0.0f;
+    // The box and a sphere around every vertex (mesh units).
+    glm::vec3 boundsMin{0.0f}, boundsMax{0.0f}, centre{0.0f};
+    float radius = 0.0f;
   };
   struct MeshProgram {
     unsigned id = 0;
@@ -76,7 +82,8 @@ class GlRenderer {
 
   Font font_;
   ShapeBatch batch_;
-  MeshProgram lit_, unlit_;
+  // Lit at the corners, lit at every pixel (curved meshes near the camera), unlit.
+  MeshProgram lit_, litPerPixel_, unlit_;
   unsigned atlasTexture_ = 0;
   int atlasVersion_ = -1;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
