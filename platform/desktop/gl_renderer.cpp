@@ -271,7 +271,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
     // Then everything that blends, back to front, testing depth without writing it.
     glDepthMask(GL_FALSE);
-    batch_.setProjection(viewProj);
+    batch_.setProjection(viewProj, glm::vec2(size));
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
@@ -340,19 +340,16 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
   put({0.0f, 0.0f}, color);
 }
 
-bool GlRenderer::clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
-  // Opaque, upright and at least a pixel each way: a clear paints it at once,
-  // where the shader would shade and blend every pixel.
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+  // Opaque, upright and at least a pixel each way: a plain colour on whole
+  // pixels, where the shape shader would shade and blend every pixel.
   if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
-  batch_.flush();
-  glScissor(target.origin.x + int(lo.x), target.origin.y + int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
-  glClearColor(color.x, color.y, color.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
+  batch_.solid(snapped, color);
   return true;
 }
 
@@ -360,7 +357,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
   begin(target);
   glDisable(GL_DEPTH_TEST);
   glm::vec2 screen(target.size);
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
     if (e.alpha <= 0.0f) return;
     if (auto* img = e.object.getComponent<Image>(); img && img->isActiveAndEnabled()) {
@@ -379,7 +376,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
       }
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && clearRect(cs, c, target)))
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
         batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
       ++stats_.uiElements;
     }
@@ -402,7 +399,7 @@ void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
   glm::vec2 offset = (screen / scale - ref) * 0.5f;
   glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *
                        glm::translate(glm::mat4(1.0f), glm::vec3(offset, 0.0f));
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   for (const OverlayItem& item : overlay) {
     if (item.color.w > 0.0f) {
       Sprite s;

@@ -68,9 +68,9 @@ class GlRenderer {
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
   void begin(DrawTarget target);
-  // Paints an opaque upright rect (screen corners `c`) by clearing it; false
-  // when it is not one.
-  bool clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
+  // Paints an opaque upright rect (screen corners `c`) as a plain colour on
+  // whole pixels; false when it is not one.
+  bool solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 
