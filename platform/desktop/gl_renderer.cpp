@@ -131,6 +131,12 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   g.source = mesh;
   std::vector<float> data;
   data.reserve(mesh->positions.size() * 6);
+  g.lo = mesh->positions.empty() ? glm::vec3(0.0f) : mesh->positions.front();
+  g.hi = g.lo;
+  for (const glm::vec3& p : mesh->positions) {
+    g.lo = glm::min(g.lo, p);
+    g.hi = glm::max(g.hi, p);
+  }
   for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
     glm::vec3 p = mesh->positions[i], n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 1, 0);
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
@@ -160,6 +166,15 @@ void GlRenderer::begin(DrawTarget target) {
   glDisable(GL_CULL_FACE);
 }
 
+bool GlRenderer::firstCameraClears(Engine& engine) {
+  const Camera* first = nullptr;
+  for (Component* c : engine.world().componentsOfType<Camera>()) {
+    auto* cam = static_cast<Camera*>(c);
+    if (cam->isActiveAndEnabled() && (!first || cam->depth < first->depth)) first = cam;
+  }
+  return !first || first->clearColor;
+}
+
 bool GlRenderer::hasMeshes(Engine& engine) {
   for (MeshRenderer* r : engine.world().findComponents<MeshRenderer>())
     if (r->mesh) return true;
@@ -179,7 +194,41 @@ void GlRenderer::releaseUnusedMeshes() {
   }
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing) {
+bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, glm::ivec2& lo,
+                            glm::ivec2& hi) {
+  World& world = engine.world();
+  const glm::vec2 size(target.size);
+  const float aspect = size.x / std::max(size.y, 1.0f);
+  glm::vec2 min(1e30f), max(-1e30f);
+  for (Component* c : world.componentsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    auto* cam = static_cast<Camera*>(c);
+    glm::mat4 viewProj = cam->projection(aspect) * (smoothing ? smoothing->view(*cam) : cam->view());
+    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+      if (!r->mesh) continue;
+      const GpuMesh& g = gpuMesh(r->mesh);
+      glm::mat4 m = viewProj * (smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld());
+      for (int k = 0; k < 8; ++k) {
+        glm::vec3 p{k & 1 ? g.hi.x : g.lo.x, k & 2 ? g.hi.y : g.lo.y, k & 4 ? g.hi.z : g.lo.z};
+        glm::vec4 clip = m * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere on the screen
+          min = glm::vec2(0.0f);
+          max = size;
+          break;
+        }
+        glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        min = glm::min(min, px);
+        max = glm::max(max, px);
+      }
+    }
+  }
+  // A pixel more each way for edges that land between pixels.
+  lo = glm::ivec2(glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size));
+  hi = glm::ivec2(glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size));
+  return hi.x > lo.x && hi.y > lo.y;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   stats_ = {};
   begin(target);
   World& world = engine.world();
@@ -204,7 +253,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
   const glm::vec3 toLight = -glm::normalize(lightDir);
   float aspect = float(size.x) / float(std::max(size.y, 1));
   // Without meshes nothing writes depth: sprites skip the test and its reads.
-  const bool useDepth = hasMeshes(engine);
+  const bool useDepth = meshes && hasMeshes(engine);
   for (Camera* cam : cameras) {
     glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
     glm::mat4 camWorld = glm::inverse(view);
@@ -252,7 +301,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
     for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
-      if (!r->mesh) continue;
+      if (!r->mesh || !useDepth) continue;
       if (r->material && r->material->color().w < 0.999f) later.push_back({r->sortingOrder, depthOf(r->gameObject()), 1, r});
       else opaque.emplace_back(depthOf(r->gameObject()), r);
     }

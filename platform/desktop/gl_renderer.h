@@ -41,12 +41,18 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // The cameras' pictures of the world, bodies where `smoothing` draws them.
-  void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr);
+  // The cameras' pictures of the world, bodies where `smoothing` draws them;
+  // without its meshes (and without depth) when `meshes` is false.
+  void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr, bool meshes = true);
+  // The rect of the target's pixels (from its origin, `lo` inclusive, `hi`
+  // exclusive) that the world's meshes may cover; false when none is seen.
+  bool meshBounds(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, glm::ivec2& lo, glm::ivec2& hi);
   // The canvases over it.
   void drawUi(Engine& engine, DrawTarget target);
   // Overlay items in reference pixels scaled to the target.
   void drawOverlay(const Overlay& overlay, DrawTarget target);
+  // Whether the first camera clears the picture (else it draws over what is there).
+  static bool firstCameraClears(Engine& engine);
   // Whether the world holds meshes (the one kind whose edges need multisampling).
   static bool hasMeshes(Engine& engine);
   // Meshes that no renderer holds any more leave the GPU (once a frame).
@@ -59,6 +65,7 @@ class GlRenderer {
     std::weak_ptr<const Mesh> source;
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
+    glm::vec3 lo{0.0f}, hi{0.0f};  // the mesh's bounds
   };
   struct MeshProgram {
     unsigned id = 0;
