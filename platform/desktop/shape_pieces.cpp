@@ -190,6 +190,52 @@ bool splitRound(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out
   return true;
 }
 
+// Convex icons (a polygon, its corners rounded by `round`), in the icon's
+// square units (-1..1 on the shorter side): the polygon inset by the margin is
+// inside, a band out to the polygon grown by the rounding and the margin holds
+// the edges.
+void splitConvex(std::initializer_list<glm::vec2> corners, float round, float unit, glm::vec2 half, float margin,
+                 ShapePieces& out) {
+  std::array<glm::vec2, 8> v{}, in{}, outer{};
+  std::size_t n = 0;
+  for (glm::vec2 p : corners) v[n++] = p;
+  // Each corner moved along its edges' normals so both edges move by `by`.
+  auto grown = [&](float by, std::array<glm::vec2, 8>& to) {
+    float turn = 0.0f;  // the winding, so normals point out
+    for (std::size_t i = 0; i < n; ++i) {
+      glm::vec2 a = v[i], b = v[(i + 1) % n];
+      turn += a.x * b.y - a.y * b.x;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      glm::vec2 e0 = glm::normalize(v[i] - v[(i + n - 1) % n]), e1 = glm::normalize(v[(i + 1) % n] - v[i]);
+      glm::vec2 n0{e0.y, -e0.x}, n1{e1.y, -e1.x};
+      if (turn < 0.0f) {
+        n0 = -n0;
+        n1 = -n1;
+      }
+      to[i] = (v[i] + by * (n0 + n1) / (1.0f + glm::dot(n0, n1))) * unit;
+    }
+  };
+  grown(-margin, in);
+  grown(round + margin, outer);
+  // The inset polygon keeps its winding only while it is not used up.
+  float area = 0.0f, areaIn = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    area += v[i].x * v[(i + 1) % n].y - v[i].y * v[(i + 1) % n].x;
+    areaIn += in[i].x * in[(i + 1) % n].y - in[i].y * in[(i + 1) % n].x;
+  }
+  const bool hasInside = area * areaIn > 0.0f && std::abs(areaIn) > 0.05f * std::abs(area) * unit * unit;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = (i + 1) % n;
+    if (hasInside) {
+      addClipped(out.edges, {in[i], outer[i], outer[j], in[j]}, half);
+      if (i + 2 < n) addTriangle(out.inside, in[0], in[i + 1], in[i + 2]);
+    } else {
+      addClipped(out.edges, {glm::vec2(0.0f), outer[i], outer[j]}, half);
+    }
+  }
+}
+
 }  // namespace
 
 bool splitShape(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out) {
@@ -215,6 +261,18 @@ bool splitShape(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out
     case Shape::RingArc:
       if (s.fill < 1.0f) return false;
       return splitRound(s, pixelsPerUnit, out);
+    case Shape::Triangle:
+    case Shape::Diamond: {
+      if (s.fill < 1.0f) return false;
+      // As the shader draws them, in units of the shorter half.
+      const float unit = shorter, iconMargin = kShapeEdgePixels / (shorter * std::min(pixelsPerUnit.x, pixelsPerUnit.y));
+      if (s.kind == int(Shape::Triangle))
+        splitConvex({{-0.6f, 0.75f}, {0.8f, 0.0f}, {-0.6f, -0.75f}}, 0.05f, unit, s.half, iconMargin, out);
+      else
+        splitConvex({{0.95f / 1.3f, 0.0f}, {0.0f, 0.95f}, {-0.95f / 1.3f, 0.0f}, {0.0f, -0.95f}}, 0.0f, unit, s.half,
+                    iconMargin, out);
+      return true;
+    }
     default:
       return false;
   }
