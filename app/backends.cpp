@@ -1,5 +1,6 @@
 #include "app/backends.h"
 
+#include "app/host_texts.h"
 #include "platform/audio.h"
 #include "platform/desktop/desktop.h"
 #include "platform/engine.h"
@@ -24,6 +25,7 @@ void installBackends(Engine& engine, const BackendOptions& options) {
     DesktopHostOptions host;
     host.videoSwitch = options.hostVideo.value_or(saved.hostVideo.value_or(1));
     host.ratingSwitch = options.hostRating.value_or(saved.hostRating.value_or(1));
+    host.texts = hostTextSource(engine.store());
     engine.host().setHost(std::make_unique<DesktopHost>(host, engine.log(), [&engine] { engine.system().quit(); }));
     engine.system().setUrlOpener(openInBrowser);
   }

@@ -24,6 +24,12 @@ const CLI::Validator kNotEmpty(
     },
     "FILE");
 
+const CLI::Validator kFilePath(
+    [](const std::string& text) -> std::string {
+      return text.empty() ? "takes a file path, not an empty text" : std::string();
+    },
+    "FILE");
+
 CLI::Validator sceneName(const std::vector<SceneEntry>& scenes) {
   return CLI::Validator(
       [&scenes](const std::string& text) -> std::string {
@@ -50,7 +56,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
       ->capture_default_str()
       ->check(sceneName(scenes));
   app.add_flag("--list-scenes", listScenes, "Print every scene with its game, then exit");
-  app.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
+  CLI::Option* seed = app.add_option("--seed", o.seed, "Seed of the random generator (a window without it picks one)")
+                          ->capture_default_str();
   app.add_option("--store", o.store, "Settings file (:memory: keeps nothing); default in $XDG_DATA_HOME/ballgames")
       ->check(kNotEmpty);
   app.add_option("--frames", o.frames, "Frames to run, then exit")->check(kWholeNumber);
@@ -60,6 +67,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
   app.add_option("--watch-stalls", o.watchStalls,
                  "Headless: fail with a \"stall\" line when nothing drawn changes for SECONDS of game time")
       ->check(kWholeNumber);
+  app.add_option("--record", o.record,
+                 "Windowed: write the session to FILE as a scenario script that --script replays (bug reports)")
+      ->check(kFilePath);
+  app.add_flag("--vary-frames", o.varyFrames,
+               "Windowed: frames last from 1/120 to 1/40 s, the same lengths each run (tests of --record)");
   app.add_option("--lang", o.language, "Language of the games' texts, kept for later runs (zh or en)")
       ->check(CLI::IsMember({"zh", "en"}));
   app.add_option("--host-video", o.hostVideo, "Host switch for video buttons (0 or 1)")->check(CLI::IsMember({0, 1}));
@@ -92,7 +104,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv, const std::vector<
     o.width = std::stoi(m[1]);
     o.height = std::stoi(m[2]);
   }
+  o.seedGiven = seed->count() > 0;
   if (!o.script.empty()) o.headless = true;
+  if (o.headless && (!o.record.empty() || o.varyFrames)) {
+    err << "ballgames: --record and --vary-frames are for windowed runs; drop --headless or --script\n";
+    return {std::nullopt, 2};
+  }
   if (!o.headless && o.watchStalls > 0) {
     err << "ballgames: --watch-stalls watches headless runs; add --headless or --script\n";
     return {std::nullopt, 2};

@@ -16,6 +16,7 @@ struct ProgramOptions {
   std::string script;          // "-" reads standard input
   std::string scene = "Mainmenu";
   std::uint64_t seed = 0;
+  bool seedGiven = false;      // a windowed run without --seed picks one (and logs it)
   std::string store;           // empty: the default file
   long long frames = -1;       // -1: until quit (windowed) or 0 frames (headless)
   int width = 0;
@@ -23,6 +24,8 @@ struct ProgramOptions {
   std::string screenshot;
   bool bot = false;
   long long watchStalls = 0;  // headless: seconds without a visible change that fail the run; 0: off
+  std::string record;     // windowed: write the session to this file as a scenario script
+  bool varyFrames = false;  // windowed: frame lengths vary, the same way each run (tests)
   std::string language;  // "en" or "zh": saved as the player's language; empty keeps the saved one
   // The host's switches; unset: the desktop config's, else 1 (scripts: 1).
   std::optional<int> hostVideo;

@@ -10,6 +10,14 @@ class Engine;
 
 using ContentRegistrar = std::function<void(Engine&)>;
 
-int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent);
+// What a windowed test adds to a run: a look at the engine before the first
+// scene loads, and a call after every frame (it drives the window from there).
+struct ProgramHooks {
+  std::function<void(Engine&)> started;
+  std::function<void(Engine&)> eachFrame;
+};
+
+int runProgram(int argc, const char* const* argv, const ContentRegistrar& registerContent,
+               const ProgramHooks& hooks = {});
 
 }  // namespace bg

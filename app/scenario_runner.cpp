@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <deque>
 
 #include "app/json.h"
 #include "app/scripted_host.h"
@@ -34,6 +35,25 @@ glm::vec2 toScreen(const Screen& screen, float x, float y) {
           y * float(screen.height()) / float(Screen::kReferenceHeight)};
 }
 
+// Frame lengths from the script's "times" lines, in order; the fixed length
+// once they run out.
+class ScriptClock final : public Clock {
+ public:
+  ScriptClock(std::deque<std::pair<double, long long>>& lengths, double fallback)
+      : lengths_(lengths), fallback_(fallback) {}
+  double nextFrame() override {
+    if (lengths_.empty()) return fallback_;
+    auto& [seconds, frames] = lengths_.front();
+    const double out = seconds;
+    if (--frames == 0) lengths_.pop_front();
+    return out;
+  }
+
+ private:
+  std::deque<std::pair<double, long long>>& lengths_;
+  double fallback_;
+};
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds,
@@ -63,6 +83,7 @@ ScenarioRunner::ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream&
 }
 
 ScenarioRunner::~ScenarioRunner() {
+  if (scriptClock_) engine_.setClock(std::make_unique<FixedClock>(frameSeconds_));
   engine_.log().setSink(nullptr);
   engine_.host().onCall = nullptr;
   engine_.scenes().onLoaded = nullptr;
@@ -203,9 +224,20 @@ std::string ScenarioRunner::objectJson(GameObject o, bool deep) const {
   return j.str();
 }
 
+bool ScenarioRunner::runUntil(const ScenarioCommand& c, long long frame) {
+  if (engine_.frameCount() > frame) {
+    error(c.line, fmt::format("frame {} has passed: {} frames have run", frame, engine_.frameCount()));
+    return false;
+  }
+  frames(frame - engine_.frameCount());
+  return true;
+}
+
 bool ScenarioRunner::execute(const ScenarioCommand& c) {
   const auto& a = c.args;
   Input& input = engine_.input();
+  if (c.atFrame >= 0 && !runUntil(c, c.atFrame)) return false;
+  if (engine_.quitRequested()) return true;
   switch (c.kind) {
     case Kind::Seed:
       engine_.random().reseed(std::uint64_t(c.count));
@@ -213,7 +245,10 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     case Kind::Host:
       if (c.hostVideo >= 0) host_.video = c.hostVideo;
       if (c.hostRating >= 0) host_.rating = c.hostRating;
-      if (c.hostAuto >= 0) host_.autoAnswers = c.hostAuto == 1;
+      if (c.hostAuto >= 0) {
+        host_.autoAnswers = c.hostAuto == 1;
+        host_.recorded = c.hostAuto == 2;
+      }
       return true;
     case Kind::Load: {
       bool ok = c.byIndex ? engine_.scenes().load(int(c.count)) : engine_.scenes().load(a[0]);
@@ -361,6 +396,46 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         fail(c, fmt::format("{:g} {:g} {:g}", want.x, want.y, want.z), fmt::format("{:g} {:g} {:g}", g.x, g.y, g.z));
       return true;
     }
+    case Kind::At:
+      return runUntil(c, c.count);
+    case Kind::Start:
+      engine_.random().reseed(std::uint64_t(c.count));
+      engine_.setBotPlays(c.flag);
+      if (!engine_.loadScene(a[0])) {
+        error(c.line, fmt::format("no scene named \"{}\"", a[0]));
+        return false;
+      }
+      return true;
+    case Kind::Store:
+      if (c.storeType == "int") engine_.store().setInt(a[0], int(c.count));
+      else if (c.storeType == "float") engine_.store().setFloat(a[0], c.x);
+      else engine_.store().setString(a[0], a[2]);
+      return true;
+    case Kind::Screen:
+      engine_.screen().setSize(int(c.x), int(c.y));
+      return true;
+    case Kind::Times:
+      if (!scriptClock_) {
+        engine_.setClock(std::make_unique<ScriptClock>(lengths_, frameSeconds_));
+        scriptClock_ = true;
+      }
+      lengths_.insert(lengths_.end(), c.lengths.begin(), c.lengths.end());
+      return true;
+    case Kind::Pointer:
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      input.queue(c.event);
+      return true;
+    case Kind::Stick:
+      input.setStick({c.x, c.y});
+      return true;
+    case Kind::Reply:
+      engine_.host().answer(a[0], a.size() > 1 ? a[1] : "");
+      return true;
+    case Kind::Pause:
+      // The window forgets every touch and held key when it loses focus.
+      input.reset();
+      return true;
     case Kind::ExpectLog: {
       for (const std::string& line : logLines_)
         if (line.find(a[0]) != std::string::npos) return true;

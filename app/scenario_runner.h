@@ -3,6 +3,7 @@
 // loads, host calls, log lines, dumps, failed expectations, errors and the end.
 // With a fixed clock and a seed the output is the same, byte for byte, each run.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -49,6 +50,7 @@ class ScenarioRunner {
  private:
   bool execute(const ScenarioCommand& c);  // false: stop (error)
   void frames(long long n);
+  bool runUntil(const ScenarioCommand& c, long long frame);  // false: that frame has passed
   GameObject resolve(const ScenarioCommand& c, const std::string& path);
   void fail(const ScenarioCommand& c, const std::string& expected, const std::string& actual);
   void error(int line, const std::string& message);
@@ -67,6 +69,9 @@ class ScenarioRunner {
   std::set<std::pair<std::string, std::vector<std::string>>> hostCallsSeen_;
   bool failed_ = false;
   std::optional<StallWatch> stallWatch_;
+  // The "times" lines' frame lengths not used yet; the engine's clock takes them.
+  std::deque<std::pair<double, long long>> lengths_;
+  bool scriptClock_ = false;
 };
 
 }  // namespace bg

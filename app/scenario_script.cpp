@@ -31,6 +31,8 @@ std::optional<std::vector<std::string>> splitScenarioLine(std::string_view line)
         char d = line[i++];
         if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
           word += line[i++];
+        } else if (d == '\\' && i < line.size() && (line[i] == 'n' || line[i] == 'r')) {
+          word += line[i++] == 'n' ? '\n' : '\r';
         } else if (d == '"') {
           closed = true;
           break;
@@ -61,7 +63,7 @@ struct Syntax {
 
 constexpr Syntax kSyntax[] = {
     {"seed", Kind::Seed, 1, 1, "seed N"},
-    {"host", Kind::Host, 1, 3, "host video=0|1 rating=0|1 answers=auto|manual"},
+    {"host", Kind::Host, 1, 3, "host video=0|1 rating=0|1 answers=auto|manual|recorded"},
     {"load", Kind::Load, 1, 1, "load NAME|INDEX"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"seconds", Kind::Seconds, 1, 1, "seconds S"},
@@ -84,12 +86,32 @@ constexpr Syntax kSyntax[] = {
     {"expect count", Kind::ExpectCount, 2, 2, "expect count METHOD N"},
     {"expect log", Kind::ExpectLog, 1, 1, "expect log TEXT"},
     {"expect gravity", Kind::ExpectGravity, 3, 3, "expect gravity X Y Z"},
+    {"at", Kind::At, 1, 1, "at N [COMMAND]"},
+    {"start", Kind::Start, 2, 3, "start SCENE SEED [bot]"},
+    {"store", Kind::Store, 3, 3, "store KEY int|float|text VALUE"},
+    {"screen", Kind::Screen, 2, 2, "screen WIDTH HEIGHT"},
+    {"times", Kind::Times, 1, -1, "times S|S*N ..."},
+    {"pointer", Kind::Pointer, 4, 4, "pointer down|move|up ID X Y"},
+    {"keydown", Kind::KeyDown, 1, 1, "keydown NAME"},
+    {"keyup", Kind::KeyUp, 1, 1, "keyup NAME"},
+    {"stick", Kind::Stick, 2, 2, "stick X Y"},
+    {"reply", Kind::Reply, 1, 2, "reply OPERATION [TEXT]"},
+    {"pause", Kind::Pause, 0, 0, "pause"},
 };
 
 std::optional<long long> wholeNumber(std::string_view s, long long min, long long max) {
   long long v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return std::nullopt;
+  return v;
+}
+
+// Exact: the shortest text of a float or double reads back as the same value.
+template <class T>
+std::optional<T> exactNumber(std::string_view s) {
+  T v{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -110,7 +132,8 @@ std::optional<std::string> check(ScenarioCommand& c) {
         std::string_view value = eq == std::string::npos ? std::string_view() : std::string_view(w).substr(eq + 1);
         if (key == "video" && (value == "0" || value == "1")) c.hostVideo = value == "1";
         else if (key == "rating" && (value == "0" || value == "1")) c.hostRating = value == "1";
-        else if (key == "answers" && (value == "auto" || value == "manual")) c.hostAuto = value == "auto";
+        else if (key == "answers" && (value == "auto" || value == "manual" || value == "recorded"))
+          c.hostAuto = value == "auto" ? 1 : value == "recorded" ? 2 : 0;
         else return fmt::format("host: \"{}\" is not video=0|1, rating=0|1 or answers=auto|manual", w);
       }
       break;
@@ -176,22 +199,104 @@ std::optional<std::string> check(ScenarioCommand& c) {
       c.count = *v;
       break;
     }
+    case Kind::At: {
+      auto v = wholeNumber(a[0], 0, std::numeric_limits<int>::max());
+      if (!v) return fmt::format("at takes a frame number from 0, not \"{}\"", a[0]);
+      c.count = *v;
+      break;
+    }
+    case Kind::Start: {
+      auto v = wholeNumber(a[1], 0, std::numeric_limits<long long>::max());
+      if (!v) return fmt::format("start: the seed is a whole number, not \"{}\"", a[1]);
+      if (a.size() > 2 && a[2] != "bot") return fmt::format("start: \"{}\" is not bot", a[2]);
+      c.count = *v;
+      c.flag = a.size() > 2;
+      break;
+    }
+    case Kind::Store:
+      c.storeType = a[1];
+      if (a[1] == "int") {
+        auto v = wholeNumber(a[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!v) return fmt::format("store: \"{}\" is not a whole number", a[2]);
+        c.count = *v;
+      } else if (a[1] == "float") {
+        auto v = exactNumber<float>(a[2]);
+        if (!v) return fmt::format("store: \"{}\" is not a number", a[2]);
+        c.x = *v;
+      } else if (a[1] != "text") {
+        return fmt::format("store: the type is int, float or text, not \"{}\"", a[1]);
+      }
+      break;
+    case Kind::Screen: {
+      auto w = wholeNumber(a[0], 1, 16384), h = wholeNumber(a[1], 1, 16384);
+      if (!w || !h) return fmt::format("screen takes a size in pixels from 1 to 16384, not \"{} {}\"", a[0], a[1]);
+      c.x = float(*w);
+      c.y = float(*h);
+      break;
+    }
+    case Kind::Times:
+      for (const std::string& w : a) {
+        const std::size_t star = w.find('*');
+        auto seconds = exactNumber<double>(std::string_view(w).substr(0, star));
+        auto times = star == std::string::npos ? std::optional<long long>(1)
+                                                : wholeNumber(std::string_view(w).substr(star + 1), 1, 100'000'000);
+        if (!seconds || *seconds < 0.0 || *seconds > 60.0 || !times)
+          return fmt::format("times: \"{}\" is not SECONDS or SECONDS*FRAMES (seconds from 0 to 60)", w);
+        c.lengths.emplace_back(*seconds, *times);
+      }
+      break;
+    case Kind::Pointer: {
+      using E = InputEvent::Kind;
+      if (a[0] == "down") c.event.kind = E::PointerDown;
+      else if (a[0] == "move") c.event.kind = E::PointerMove;
+      else if (a[0] == "up") c.event.kind = E::PointerUp;
+      else return fmt::format("pointer: \"{}\" is not down, move or up", a[0]);
+      auto id = wholeNumber(a[1], 0, 1000);
+      if (!id) return fmt::format("pointer: the id is a whole number from 0 to 1000, not \"{}\"", a[1]);
+      auto x = exactNumber<float>(a[2]), y = exactNumber<float>(a[3]);
+      if (!x || !y) return fmt::format("\"{} {}\" is not two numbers X Y", a[2], a[3]);
+      c.event.pointerId = int(*id);
+      c.event.position = {*x, *y};
+      break;
+    }
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+      auto k = keyFromName(a[0]);
+      if (!k) return fmt::format("{}: unknown key \"{}\" (G, D, Space, Escape, A..Z, 0..9, ...)",
+                                 c.kind == Kind::KeyDown ? "keydown" : "keyup", a[0]);
+      c.event.kind = c.kind == Kind::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+      c.event.key = *k;
+      break;
+    }
+    case Kind::Stick: {
+      auto x = exactNumber<float>(a[0]), y = exactNumber<float>(a[1]);
+      if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f)
+        return fmt::format("stick takes two numbers from -1 to 1, not \"{} {}\"", a[0], a[1]);
+      c.x = *x;
+      c.y = *y;
+      break;
+    }
     default:
       break;
   }
   return std::nullopt;
 }
 
+// The commands that may come before "start": they set up the run, none runs a frame.
+bool setsUpTheRun(Kind k) { return k == Kind::Store || k == Kind::Host || k == Kind::Screen || k == Kind::Times; }
+
 }  // namespace
 
 Scenario parseScenario(std::string_view text) {
   Scenario out;
   int lineNo = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t nl = text.find('\n', start);
+  int startLine = 0;  // of the "start" line, 0 before one
+  bool ranBeforeStart = false;
+  for (std::size_t from = 0; from <= text.size();) {
+    std::size_t nl = text.find('\n', from);
     if (nl == std::string_view::npos) nl = text.size();
-    std::string_view line = text.substr(start, nl - start);
-    start = nl + 1;
+    std::string_view line = text.substr(from, nl - from);
+    from = nl + 1;
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     auto words = splitScenarioLine(line);
@@ -200,11 +305,23 @@ Scenario parseScenario(std::string_view text) {
       continue;
     }
     if (words->empty()) continue;
-    std::string name = (*words)[0];
-    std::size_t skip = 1;
-    if (name == "expect" && words->size() >= 2) {
-      name += " " + (*words)[1];
+    // "at N COMMAND": the command waits for frame N.
+    long long atFrame = -1;
+    std::size_t skip = 0;
+    if ((*words)[0] == "at" && words->size() > 2) {
+      auto v = wholeNumber((*words)[1], 0, std::numeric_limits<int>::max());
+      if (!v) {
+        out.errors.push_back({lineNo, fmt::format("at takes a frame number from 0, not \"{}\"", (*words)[1])});
+        continue;
+      }
+      atFrame = *v;
       skip = 2;
+    }
+    std::string name = (*words)[skip];
+    ++skip;
+    if (name == "expect" && words->size() > skip) {
+      name += " " + (*words)[skip];
+      ++skip;
     }
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax)
@@ -217,9 +334,14 @@ Scenario parseScenario(std::string_view text) {
       out.errors.push_back({lineNo, fmt::format("unknown command \"{}\"", name)});
       continue;
     }
+    if (atFrame >= 0 && (syntax->kind == Kind::At || syntax->kind == Kind::Start)) {
+      out.errors.push_back({lineNo, fmt::format("\"{}\" cannot wait for a frame (no \"at N\" before it)", name)});
+      continue;
+    }
     ScenarioCommand c;
     c.kind = syntax->kind;
     c.line = lineNo;
+    c.atFrame = atFrame;
     c.args.assign(words->begin() + std::ptrdiff_t(skip), words->end());
     int n = int(c.args.size());
     if (n < syntax->minArgs || (syntax->maxArgs >= 0 && n > syntax->maxArgs)) {
@@ -230,6 +352,19 @@ Scenario parseScenario(std::string_view text) {
       out.errors.push_back({lineNo, *error});
       continue;
     }
+    if (c.kind == Kind::Start) {
+      if (startLine) {
+        out.errors.push_back({lineNo, fmt::format("a second start (the first is on line {})", startLine)});
+        continue;
+      }
+      if (ranBeforeStart) {
+        out.errors.push_back({lineNo, "start comes first: only store, host, screen and times may come before it"});
+        continue;
+      }
+    } else if (!setsUpTheRun(c.kind) || c.atFrame >= 0) {
+      ranBeforeStart = true;
+    }
+    if (c.kind == Kind::Start) startLine = lineNo;
     out.commands.push_back(std::move(c));
   }
   return out;
@@ -239,6 +374,27 @@ bool checksHostCalls(const Scenario& scenario) {
   for (const ScenarioCommand& c : scenario.commands)
     if (c.kind == ScenarioCommand::Kind::ExpectHost || c.kind == ScenarioCommand::Kind::ExpectCount) return true;
   return false;
+}
+
+const ScenarioCommand* startCommand(const Scenario& scenario) {
+  for (const ScenarioCommand& c : scenario.commands)
+    if (c.kind == ScenarioCommand::Kind::Start) return &c;
+  return nullptr;
+}
+
+std::string scenarioWord(std::string_view text) {
+  const bool bare = !text.empty() && std::none_of(text.begin(), text.end(), [](char ch) {
+    return std::isspace(static_cast<unsigned char>(ch)) || ch == '"' || ch == '#' || ch == '\\';
+  });
+  if (bare) return std::string(text);
+  std::string out = "\"";
+  for (char ch : text) {
+    if (ch == '"' || ch == '\\') out += '\\';
+    if (ch == '\n') out += "\\n";
+    else if (ch == '\r') out += "\\r";
+    else out += ch;
+  }
+  return out + '"';
 }
 
 }  // namespace bg

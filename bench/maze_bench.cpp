@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/backends.h"
+#include "bench/frames_in_play.h"
 #include "content/content.h"
 #include "maze/q_button_canvas.h"
 #include "platform/engine.h"
@@ -22,19 +23,17 @@ void BM_MazeFrameInPlay(benchmark::State& state) {
   Engine engine(config);
   installBackends(engine, BackendOptions(true));  // as the headless program
   registerContent(engine);
-  engine.loadScene(level);
-  for (int i = 0; i < 30; ++i) engine.frame();  // the ball has landed
-  for (auto _ : state) {
-    // A won or lost level starts again, so every measured frame is one in play.
-    if (QButtonCanvas* screen = QButtonCanvas::instance.get(); screen && (screen->win || screen->lose)) {
-      state.PauseTiming();
-      engine.loadScene(level);
-      for (int i = 0; i < 30; ++i) engine.frame();
-      state.ResumeTiming();
-    }
-    engine.frame();
-  }
-  state.counters["objects"] = double(engine.world().objectCount());
+  bench::timeFramesInPlay(
+      state, engine,
+      [&] {
+        engine.loadScene(level);
+        for (int i = 0; i < 30; ++i) engine.frame();  // the ball has landed
+      },
+      // A won or lost level starts again, so every measured frame is one in play.
+      [] {
+        QButtonCanvas* screen = QButtonCanvas::instance.get();
+        return screen && (screen->win || screen->lose);
+      });
 }
 BENCHMARK(BM_MazeFrameInPlay)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 

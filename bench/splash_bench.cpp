@@ -3,6 +3,7 @@
 // marks, the colour mode, the follow camera). Goal: under 0.2 ms a frame.
 
 #include "app/backends.h"
+#include "bench/frames_in_play.h"
 #include "content/content.h"
 #include "platform/engine.h"
 #include "splash/player_script.h"
@@ -23,24 +24,14 @@ void BM_SplashFrameInPlay(benchmark::State& state) {
     auto* player = ball ? ball.getComponent<bg::playerScript>() : nullptr;
     return player && player->enabled();
   };
-  auto startPlaying = [&] {
-    engine.loadScene("game2");
-    // The start tap, then a minute of play: the marks kept are all on the floor.
-    for (int i = 0; i < 3600 && (i < 120 || playing()); ++i) engine.frame();
-  };
-  startPlaying();
-  int games = 1;
-  for (auto _ : state) {
-    engine.frame();
-    if (!playing()) {
-      state.PauseTiming();
-      startPlaying();
-      ++games;
-      state.ResumeTiming();
-    }
-  }
-  state.counters["objects"] = double(engine.world().objectCount());
-  state.counters["games"] = double(games);
+  bg::bench::timeFramesInPlay(
+      state, engine,
+      [&] {
+        engine.loadScene("game2");
+        // The start tap, then a minute of play: the marks kept are all on the floor.
+        for (int i = 0; i < 3600 && (i < 120 || playing()); ++i) engine.frame();
+      },
+      [&] { return !playing(); });
 }
 BENCHMARK(BM_SplashFrameInPlay)->Unit(benchmark::kMicrosecond);
 

@@ -37,6 +37,7 @@ void HostChannel::deliver(World& world) {
   std::deque<HostAnswer> now;
   now.swap(answers_);
   for (const HostAnswer& a : now) {
+    if (onDeliver) onDeliver(a);
     GameObject target = world.find(a.object);
     if (!target) {
       log_.errorf("host: no active object {} for {}({})", quotedExcerpt(a.object), quotedExcerpt(a.operation),

@@ -74,8 +74,10 @@ class HostChannel {
   // its own record where a script asks for one).
   static constexpr std::size_t kCallHistory = 256;
   const std::deque<HostCall>& calls() const { return calls_; }
-  // Observers of the calls (the scenario runner prints them).
+  // Observers of the calls (the scenario runner prints them) and of each
+  // answer as it is delivered (a session recorder writes them down).
   std::function<void(const HostCall&)> onCall;
+  std::function<void(const HostAnswer&)> onDeliver;
 
  private:
   const Log& log_;

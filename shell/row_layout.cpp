@@ -1,5 +1,7 @@
 #include "shell/row_layout.h"
 
+#include <algorithm>
+
 #include "platform/ui.h"
 
 namespace bg {
@@ -7,6 +9,8 @@ namespace bg {
 void RowLayout::lateUpdate() { arrange(); }
 
 void RowLayout::arrange() {
+  bool anyShown = false;
+  float lowestBottom = 0.0f;
   for (const Row& row : rows) {
     std::vector<RectTransform*> shown;
     float width = 0.0f;
@@ -22,8 +26,24 @@ void RowLayout::arrange() {
     for (RectTransform* rt : shown) {
       rt->anchoredPosition = {left + rt->sizeDelta.x * 0.5f, row.y};
       left += rt->sizeDelta.x + gap;
+      const float bottom = row.y - rt->sizeDelta.y * 0.5f;
+      lowestBottom = anyShown ? std::min(lowestBottom, bottom) : bottom;
+      anyShown = true;
     }
   }
+  if (anyShown) fitBackdrop(lowestBottom);
+}
+
+void RowLayout::fitBackdrop(float lowestBottom) {
+  RectTransform* rt = backdrop ? backdrop.getComponent<RectTransform>() : nullptr;
+  if (!rt) return;
+  if (!topKnown_) {
+    backdropTop_ = rt->anchoredPosition.y + rt->sizeDelta.y * 0.5f;
+    topKnown_ = true;
+  }
+  const float bottom = lowestBottom - margin;
+  rt->sizeDelta.y = backdropTop_ - bottom;
+  rt->anchoredPosition.y = (backdropTop_ + bottom) * 0.5f;
 }
 
 }  // namespace bg

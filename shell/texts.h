@@ -30,7 +30,7 @@ std::string_view in(const SettingsStore& store, const Phrase& p);
 
 // ---- the hub -------------------------------------------------------------------
 inline constexpr Phrase kHubTitle{"球球合集", "Ball Games"};
-inline constexpr Phrase kHubRibbon{"趣味小球", "BallGames"};
+inline constexpr Phrase kHubRibbon{"趣味小球", "Five in one"};
 inline constexpr Phrase kHopName{"跳跃球", "Hop"};
 inline constexpr Phrase kTowerName{"旋转塔", "Tower"};
 inline constexpr Phrase kSplashName{"水花跳", "Splash"};
@@ -50,7 +50,6 @@ inline constexpr Phrase kVideoAcorns{"看视频 +500", "Watch +500"};
 inline constexpr Phrase kRateAcorns{"评分 +5000", "Rate +5000"};
 inline constexpr Phrase kNewCharacter{"新角色!", "New character!"};
 inline constexpr Phrase kChooseCharacter{"选择角色", "Choose a character"};
-inline constexpr Phrase kVideoCharacter{"视频得角色", "Watch for one"};
 inline constexpr Phrase kNewRecord{"新纪录!", "New record!"};
 
 // ---- the tower game ------------------------------------------------------------------
@@ -65,6 +64,7 @@ inline constexpr Phrase kResume{"继续", "Resume"};
 inline constexpr Phrase kMenu{"菜单", "Menu"};
 inline constexpr Phrase kRestart{"重来", "Restart"};
 inline constexpr Phrase kReplay{"再玩一次", "Replay"};
+inline constexpr Phrase kNewBest{"新纪录!", "New best!"};
 inline constexpr Phrase kBack{"返回", "Back"};
 
 // ---- the road ball game ---------------------------------------------------------------
@@ -102,6 +102,22 @@ inline constexpr Phrase kBallFell{"小球掉下去了", "The ball fell"};
 inline constexpr Phrase kTwoSecondsInAir{"在空中飞了两秒", "Two seconds in the air"};
 inline constexpr Phrase kTryAgain{"再试一次", "Try again"};
 inline constexpr Phrase kBrokenMap{"这一关的地图有误:\n", "This level's map is broken:\n"};  // followed by the fault
+
+// ---- the desktop host's cards and the window's notes ---------------------------------
+inline constexpr Phrase kAdTitle{"精彩广告", "Advertisement"};
+inline constexpr Phrase kAdLine{"休息一下，马上回来", "A short break, back in a moment"};
+inline constexpr Phrase kVideoTitle{"观看视频领取奖励", "Watch the video for a reward"};
+inline constexpr Phrase kSecondsAfter{" 秒", " s"};  // after the countdown's number
+inline constexpr Phrase kRatingTitle{"喜欢这个游戏吗？", "Enjoying the game?"};
+inline constexpr Phrase kRatingLine{"给我们五颗星吧", "Give us five stars"};
+inline constexpr Phrase kRateNow{"去评分", "Rate now"};
+inline constexpr Phrase kLater{"以后再说", "Later"};
+inline constexpr Phrase kQuitTitle{"退出游戏？", "Quit the game?"};
+inline constexpr Phrase kCancel{"取消", "Cancel"};
+inline constexpr Phrase kQuit{"退出", "Quit"};
+inline constexpr Phrase kWindowPaused{"已暂停", "Paused"};
+inline constexpr Phrase kSoundOff{"已静音", "Sound off"};
+inline constexpr Phrase kSoundOn{"声音开启", "Sound on"};
 
 }  // namespace texts
 }  // namespace bg

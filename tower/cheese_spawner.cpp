@@ -1,5 +1,7 @@
 #include "tower/cheese_spawner.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "tower/game_controller.h"
 
@@ -22,7 +24,10 @@ void Cheese_Spawner::start() {
 
 void Cheese_Spawner::update() {
   if (int(gameObject().childCount()) < initialCheeses) SpawnCheese(nextSpawnPosition());
-  if (Game_Controller::gameState == Game_Controller::GameState::GAME) DragRotation();
+  if (Game_Controller::gameState == Game_Controller::GameState::GAME) {
+    DragRotation();
+    KeyRotation();
+  }
   if (resetTrigger) {
     for (GameObject disc : gameObject().children()) destroy(disc);
     resetTrigger = false;
@@ -65,6 +70,15 @@ void Cheese_Spawner::DragRotation() {
   } else if (input.pointerUp()) {
     pressedPos = actualPos;
   }
+}
+
+void Cheese_Spawner::KeyRotation() {
+  const Input& in = engine().input();
+  const float right = float(in.keyHeld(Key::Right) || in.keyHeld(Key::D)) -
+                      float(in.keyHeld(Key::Left) || in.keyHeld(Key::A));
+  const float push = std::clamp(right + in.stick().x, -1.0f, 1.0f);
+  // Rightwards as a drag to the right: the tower turns the other way about its axis.
+  if (push != 0.0f) gameObject().rotate({0.0f, -push * keyTurnSpeed * engine().time().deltaTime(), 0.0f});
 }
 
 }  // namespace bg

@@ -3,7 +3,7 @@
 // stacked downwards, each a random template turned by a random angle (enemy
 // templates only once the score reaches `startSpawningEnemiesAt`); it turns
 // the whole stack about its vertical axis under the player's horizontal drag
-// while the game is on, and clears the stack on the controller's reset request.
+// (or the arrow keys, A/D and a game controller's left stick) while the game is on, and clears the stack on the controller's reset request.
 // Its children are exactly its live, unburst discs; the last is the lowest.
 
 #include <string>
@@ -27,6 +27,9 @@ class Cheese_Spawner : public Component {
   int initialCheeses = 10;
   int startSpawningEnemiesAt = 40;
   float angleModifier = 0.4f;  // degrees per pixel of horizontal drag
+  // Degrees a second while Left/Right (or A/D) is held or the left stick is
+  // pushed all the way; a key turns as a drag the same way would.
+  float keyTurnSpeed = 180.0f;
   glm::vec3 pressedPos{0.0f};
   glm::vec3 actualPos{0.0f};
 
@@ -42,6 +45,7 @@ class Cheese_Spawner : public Component {
  private:
   void SpawnCheese(glm::vec3 position);
   void DragRotation();
+  void KeyRotation();
 };
 
 }  // namespace bg

@@ -1,6 +1,7 @@
 #include "shell/names.h"
 #include "tower/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine.h"
@@ -77,6 +78,9 @@ void Game_Controller::start() {
   BESTSCORE = store.getInt(kBestScoreKey, 0);
   COINS = store.getInt(kCoinsKey, 0);
   ForgetAbandonedGame();
+  coinsAtGameStart = COINS;
+  bestAtGameStart = BESTSCORE;
+  setActive(NewBestMark, false);
   SetMenu();
   setActive(B_Replay, false);
   setActive(backbtn, true);
@@ -158,6 +162,8 @@ void Game_Controller::SetGame() {
   hide(GAMEOVER);
   hide(PAUSE);
   SCORE = 0;
+  coinsAtGameStart = COINS;
+  bestAtGameStart = BESTSCORE;
   gameoverTrigger = false;
   gameoverTrigger1 = false;  // every game starts with a bouncing ball
   setTimeScale(1.0f);
@@ -187,6 +193,8 @@ void Game_Controller::SetGameover() {
   store.setInt(kBestScoreKey, BESTSCORE);
   store.setInt(kCoinsKey, COINS);
   canClick = false;
+  setText(GameoverCoinsText, "+" + std::to_string(std::max(0, COINS - coinsAtGameStart)));
+  setActive(NewBestMark, SCORE > bestAtGameStart);
   show(GAMEOVER);
   hide(GAME);
   hide(PAUSE);

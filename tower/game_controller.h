@@ -45,6 +45,10 @@ class Game_Controller : public Component {
   GameObject VideoBtn, CommentBtn;
   Ref<Text> ScoreText, BestScoreText, BestScoreText1, GameoverText, CoinsMenuText, CoinsGameText, CoinsShop;
   Ref<Text> PauseBestText, MenuScoreText;  // optional
+  // The game-over card's own (optional): the coins this game gave ("+3"), and
+  // the mark shown only when the score beat the best stored before the game.
+  Ref<Text> GameoverCoinsText;
+  GameObject NewBestMark;
   Ref<Image> fadeImage;
   Ref<AudioSource> gameoverSound;  // optional
   bool DeletePrefs = false;  // development switch: erases the whole store every frame
@@ -54,6 +58,10 @@ class Game_Controller : public Component {
   int previousScore = -1;
   int previousCoins = -1;  // never updated: the texts refresh every frame
   bool canClick = true;
+  // Taken when a game starts (and at scene start): what the game-over card
+  // measures this game's coins and its new best against.
+  int coinsAtGameStart = 0;
+  int bestAtGameStart = 0;
 
   void start() override;
   void update() override;

@@ -15,7 +15,7 @@
 //   _ClassKeeper                GameManager, CharactersCtrl, Looper, ColorCtrl,
 //                               MenuManager, Parallax, AudioManager, EventManager, HopBot
 //   Characters                  the spawned characters
-//   Canvas                      score, imgBestScore, PanelGamePLay, PanelEnd, panelCharacters
+//   Canvas                      PanelGamePLay, PanelEnd, panelCharacters, score, imgBestScore
 //
 // World units: the view is 10 high (orthographic size 5) and 5.6 wide; the
 // course runs between the floor at y -3.6 and the ceiling at 4.6. Canvas
@@ -214,6 +214,22 @@ GameObject button(World& w, GameObject parent, std::string_view name, const kit:
 const Color kCard = rgba255(51, 57, 77);
 const Color kDim = rgba255(20, 26, 40, 150);
 
+// The score stays readable when a card dims the game: it is drawn over the
+// dim, white with a shadow then, ink on the pale sky in play.
+class ScoreOverCards : public Component {
+  BG_COMPONENT(ScoreOverCards)
+ public:
+  std::vector<GameObject> cards;  // panels that dim the game while they show
+  void lateUpdate() override {
+    Text* text = gameObject().getComponent<Text>();
+    if (!text) return;
+    bool dimmed = false;
+    for (GameObject c : cards) dimmed = dimmed || (c && c.activeSelf());
+    text->color = dimmed ? kWhite : kInk;
+    text->shadow = dimmed;
+  }
+};
+
 // The HUD's row, above the ceiling line (its centres 52 px below the top).
 constexpr float kHudY = -52;
 
@@ -244,16 +260,18 @@ void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager&
                                  kit::centred(kTopRight, {-92, kHudY}, {150, 64}), {kPanel, 1.0f});
   kit::icon(w, acorns, "AcornIcon", Shape::Acorn, {44, 44}, kAcorn, {-42, 0});
   menu.acornQty = kit::text(w, acorns, "acornQty", "0", at(kCenter, {22, 0}, {84, 60}), lit(34)).gameObject();
+  // Dark on the pale sky and mountains: white would melt into them.
   menu.tapToJump =
-      kit::text(w, panel, "tapToJump", kit::say(w, texts::kTapToJump), at(kit::kBottom, {0, 330}, {600, 80}), lit(48)).gameObject();
+      kit::text(w, panel, "tapToJump", kit::say(w, texts::kTapToJump), at(kit::kBottom, {0, 330}, {600, 80}), ink(48)).gameObject();
 }
 
 void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = kit::fill(w, canvas, "PanelEnd");
   kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelEnd = panel;
-  GameObject card =
-      kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -20}, {560, 640}), {kCard, 0.12f, true});
+  // The card's picture is its first child, so that it can fit the rows that show.
+  GameObject card = kit::rect(w, panel, "Card", at(kCenter, {0, -20}, {560, 640}));
+  GameObject back = kit::shape(w, card, "Back", Shape::RoundedRect, at(kCenter, {}, {560, 640}), {kCard, 0.12f, true});
   kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {500, 70}), lit(52));
   Text& best = kit::text(w, card, "bestScoreEnd", kit::say(w, texts::kBestScoreLabel), at(kTop, {0, -135}, {500, 60}), lit(40));
   best.gameObject().addComponent<Animator>().controller = newBestMachine();
@@ -290,10 +308,13 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
   kit::caption(w, menu.VideoBtn, kit::say(w, texts::kVideoAcorns), ink(30), {210, 60});
   menu.CommentBtn = button(w, card, "CommentBtn", at(kCenter, {130, -240}, {220, 80}), Shape::RoundedRect, kButton);
   kit::caption(w, menu.CommentBtn, kit::say(w, texts::kRateAcorns), ink(30), {210, 60});
-  // The host may hide the video and rating buttons: the rest stay centred.
+  // The host may hide the video and rating buttons: the rest stay centred, and
+  // the card ends 40 below the lowest row that shows.
   auto& rows = card.addComponent<RowLayout>();
   rows.gap = 40;
   rows.rows = {{{choose, menu.ShopVideoBtn1}, -140}, {{menu.VideoBtn, menu.CommentBtn}, -240}};
+  rows.backdrop = back;
+  rows.margin = 40;
 
   // The new character, offered under the card.
   menu.btnNewCharacter = button(w, panel, "btnNewCharacter", at(kCenter, {0, -440}, {320, 110}), Shape::RoundedRect,
@@ -309,7 +330,7 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
   kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelCharacters = panel;
   kit::shape(w, panel, "Card", Shape::RoundedRect, at(kCenter, {0, -60}, {600, 760}), {kCard, 0.12f, true});
-  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {-30, 250}, {420, 70}), lit(44));
+  kit::text(w, panel, "Title", kit::say(w, texts::kChooseCharacter), at(kCenter, {0, 250}, {380, 70}), lit(40));
   auto* characters = keeper.getComponent<CharactersCtrl>();
   for (std::size_t i = 0; i < kCharacters.size(); ++i) {
     const glm::vec2 offset{i % 2 == 0 ? -130.0f : 130.0f, i < 2 ? 80.0f : -160.0f};
@@ -343,12 +364,16 @@ void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObj
   GameObject close = button(w, panel, "BtnClose", at(kCenter, {230, 270}, {80, 80}), Shape::Circle, kButton,
                             {keeper, "BtnClose"});
   kit::icon(w, close, "Icon", Shape::Cross, {40, 40}, kInk);
-  menu.ShopVideoBtn = button(w, panel, "ShopVideoBtn", at(kCenter, {-120, -350}, {240, 90}), Shape::RoundedRect, kGold,
+  // Both video buttons unlock a character: one wide button says so under the
+  // slots; the other is a round video mark in the corner across from the
+  // close button, so the panel never offers the same words twice.
+  menu.ShopVideoBtn = button(w, panel, "ShopVideoBtn", at(kCenter, {0, -350}, {400, 90}), Shape::RoundedRect, kGold,
                              {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn, kit::say(w, texts::kVideoUnlock), ink(34), {230, 60});
-  menu.ShopVideoBtn2 = button(w, panel, "ShopVideoBtn2", at(kCenter, {140, -350}, {200, 90}), Shape::RoundedRect,
-                              kGold, {camera, "CallVideo", Arg{11}});
-  kit::caption(w, menu.ShopVideoBtn2, kit::say(w, texts::kVideoCharacter), ink(34), {190, 60});
+  kit::icon(w, menu.ShopVideoBtn, "Icon", Shape::Triangle, {34, 34}, kInk, {-130, 0});
+  kit::text(w, menu.ShopVideoBtn, "Label", kit::say(w, texts::kVideoUnlock), at(kCenter, {25, 0}, {290, 60}), ink(34));
+  menu.ShopVideoBtn2 = button(w, panel, "ShopVideoBtn2", at(kCenter, {-230, 270}, {80, 80}), Shape::Circle, kGold,
+                              {camera, "CallVideo", Arg{11}});
+  kit::icon(w, menu.ShopVideoBtn2, "Icon", Shape::Triangle, {36, 36}, kInk, {4, 0});
 }
 
 }  // namespace
@@ -419,12 +444,16 @@ void buildGame3(World& w) {
 
   GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
-  menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();
-  menu.imgBestScore = kit::shape(w, canvas, "imgBestScore", Shape::RoundedRect, at(kTop, {0, -70}, {220, 60}), {kGold});
-  kit::caption(w, menu.imgBestScore, kit::say(w, texts::kNewRecord), ink(36), {210, 52});
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);
+  // After the panels, so the score and the record badge show over their dim (both lie above the cards).
+  menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();
+  menu.score.addComponent<ScoreOverCards>().cards = {menu.panelEnd, menu.panelCharacters};
+  // The record badge takes the best score's place in the HUD's row, above the ceiling line.
+  menu.imgBestScore =
+      kit::shape(w, canvas, "imgBestScore", Shape::RoundedRect, kit::centred(kTop, {0, kHudY}, {220, 60}), {kGold, 1.0f});
+  kit::caption(w, menu.imgBestScore, kit::say(w, texts::kNewRecord), ink(36), {210, 52});
 }
 
 }  // namespace bg

@@ -4,7 +4,7 @@
 //   Main Camera                      Service, plumioMainmenu
 //   Canvas
 //     MainMenuBackground             the sky: gradient bands and soft balls
-//       TitleCn, TitleRibbon, Title  "球球合集" over "BallGames"
+//       TitleCn, TitleRibbon, Title  "球球合集" over "趣味小球"
 //       CoinBar, CoinIcon, CoinShowText   the hub's coins
 //       Buttongarther                the five game cards
 //         BallPass, BallDownword, BallSplash (with Game4Lock over it),
@@ -83,8 +83,9 @@ constexpr std::array<Bubble, 7> kBubbles{{
     {{40, 700}, 120, rgba255(255, 255, 255, 45)},
     {{690, 420}, 160, rgba255(255, 255, 255, 60)},
     {{90, 120}, 200, rgba255(255, 255, 255, 70)},
-    {{150, 1110}, 34, rgba255(255, 202, 40, 200)},
-    {{610, 1120}, 26, rgba255(255, 112, 87, 200)},
+    // Two small ones beside the title, clear of its widest line (English).
+    {{62, 1100}, 34, rgba255(255, 202, 40, 200)},
+    {{662, 1140}, 26, rgba255(255, 112, 87, 200)},
 }};
 
 // The more-games panel: a white card over a dimmed hub, one row per game.

@@ -18,7 +18,7 @@
 //   Canvas            tag "ButtonCanvas": QButtonCanvas
 //     TopBar          back (to the levels), "Level" + levelNumber, the title, the diamonds
 //     VideoBtn        +5 diamonds (the button rule shows it)
-//     Hint            how to tilt, on the first levels
+//     Hint            how to tilt, on the first levels, on a dark pill
 //     WinPanel, LosePanel  cards with their buttons, hidden at start
 //
 // Positions on the canvas are reference pixels (720 x 1280) from the anchors given.
@@ -369,9 +369,12 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   kit::icon(w, video, "Icon", Shape::Diamond, {40, 40}, art::kWhite, {-50, 0});
   screen.videoButton = video;
 
-  if (level <= kHintLevels)
-    kit::text(w, canvas, "Hint", kit::say(w, texts::kTiltHint), kit::at(kit::kBottom, {0, 150}, {640, 110}),
-              {34, art::kWhite, true});
+  // The hint sits on a dark pill like the top bar's, readable over the board's frame.
+  if (level <= kHintLevels) {
+    GameObject hint = kit::shape(w, canvas, "Hint", Shape::RoundedRect, kit::at(kit::kBottom, {0, 150}, {560, 110}),
+                                 {art::kBar, 0.4f, false});
+    kit::caption(w, hint, kit::say(w, texts::kTiltHint), {32, art::kWhite});
+  }
 
   GameObject won = card(w, canvas, "WinPanel", kit::say(w, texts::kWellRolled), art::kAccent);
   const std::string complete = std::string(kit::say(w, texts::kLevelCompleteBefore)) + std::to_string(level) +

@@ -11,6 +11,7 @@
 // are not.
 #include "content/tower/disc_templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "platform/sprite.h"
 #include "platform/world.h"
 #include "tower/cheese_behavior.h"
+#include "tower/cheese_spawner.h"
 #include "tower/diamond_appearance.h"
 #include "tower/rotate.h"
 
@@ -69,13 +71,24 @@ GameObject diamond(World& w, GameObject disc, int sector, const MeshPtr& gem) {
   return d;
 }
 
+// How many places below the top of the tower the disc being built goes: the
+// scene's tower is asked where its next disc lies (0 without a tower).
+int depthOfNextDisc(const World& w) {
+  GameObject tower = w.find(kTowerObject);
+  const Cheese_Spawner* spawner = tower ? tower.getComponent<Cheese_Spawner>() : nullptr;
+  if (!spawner || spawner->distanceBetweenCheeses <= 0.0f) return 0;
+  const float below = spawner->initialYSpawn - spawner->nextSpawnPosition().y;
+  return std::max(0, int(std::lround(below / spawner->distanceBetweenCheeses)));
+}
+
 GameObject buildDisc(World& w, const DiscKind& kind, const art::SectorMesh& sector, const MeshPtr& gem) {
   const std::string_view path(kind.path);
+  MaterialPtr cheese = makeMaterial(art::themeAt(depthOfNextDisc(w)).disc);
+  cheese->glossiness = 0.25f;
+  MaterialPtr enemy = makeMaterial(art::kEnemy);
+  enemy->glossiness = 0.75f;
   GameObject disc = w.create(std::string(path.substr(path.rfind('/') + 1)));
   disc.addComponent<Cheese_Behavior>().forceMagnitude = kForceMagnitude;
-  MaterialPtr cheese = makeMaterial(art::kCheese);
-  MaterialPtr enemy = makeMaterial(art::kEnemy);
-  enemy->glossiness = 0.6f;
   for (int i = 0; i < art::kSectors; ++i) {
     const char letter = kind.sectors[std::size_t(i)];
     if (letter == '.') continue;

@@ -12,6 +12,8 @@ class Templates;
 namespace disc_templates {
 
 inline const char* const kPaintSplash = "Tower/PaintSplash";
+// The scene's tower (the discs' spawner): a disc takes the colour of the place it is built for.
+inline const char* const kTowerObject = "Tower";
 // Ordinary discs; the first starts every stack.
 std::vector<std::string> ordinary();
 // Enemy discs, used once the score reaches the tower's threshold.

@@ -1,9 +1,10 @@
 // "Main": the tower game. Everything the scene holds is built here, in one place.
 //
 //   Main Camera                  Service, Camera, Camera_Behavior (follows the ball down)
-//     Background                 Background_Color_Change, a large sprite far behind
+//     Background                 Background_Color_Change on a sprite never drawn: the camera clears to its colour
 //   Directional Light
 //   Pole                         the tower's core, drawn only
+//   Look                         the sky's colour to the camera, the pole's tint to the ball's colour band
 //   Tower                        Cheese_Spawner: the discs are its only children
 //   Player                       the ball: Player_Controller, Paint_Management, trail, sounds
 //     Face                       the character picture (the shop changes it)
@@ -16,13 +17,15 @@
 //               backbtn, VideoBtn, CommentBtn, RateGame, OpenFacebookLink
 //     [GAME]    ScoreText, coins, SetPause
 //     [PAUSE]   PauseBestText, SetGameFromPause, SetMenuFromPause, CloseBtn, BackMainBtn
-//     [GAMEOVER] Card (GameoverText, BestScoreText1), B_Replay
+//     [GAMEOVER] Card (GameoverText, BestScoreText1, GameoverCoinsText, NewBestMark), B_Replay
 //     [SHOP]    never shown (the shop screen is shopPrefab)
-//     shopPrefab  CoinsShop, Characters (Shop_Manager), ShopVideoBtn, SetMenuFromShop
+//     shopPrefab  CoinsShop, Slots, Characters (Shop_Manager), ShopVideoBtn, SetMenuFromShop
 //     fadeImage   the shop's fade, clear at start
 //
 // Buttons are named after the operation they call. Positions are reference
 // pixels (720 x 1280) from the anchors given.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/tower/disc_templates.h"
@@ -72,6 +75,7 @@ constexpr float kDiscSpacing = 2.2f;
 constexpr int kDiscsKept = 10;
 constexpr int kEnemiesFromScore = 60;
 constexpr float kDegreesPerPixel = 0.35f;
+constexpr float kKeyDegreesPerSecond = 180.0f;
 // The ball and the camera.
 constexpr glm::vec3 kBallStart{0.0f, 1.2f, -art::kBallDistance};
 constexpr float kBounceSpeed = 5.6f;
@@ -107,6 +111,32 @@ Ref<ParticleSystem> paintBurst(World& w, GameObject ball, const char* name) {
   return Ref<ParticleSystem>(p);
 }
 
+// The look that follows the play: the sky is the camera's clear colour, one
+// flat fill that costs nothing on software GL, in the colour the background's
+// own blend (Background_Color_Change on its never drawn sprite) has reached;
+// the pole eases to the pale tint of the colour band the ball is in.
+class TowerLook : public Component {
+  BG_COMPONENT(TowerLook)
+ public:
+  Ref<SpriteRenderer> background;
+  Ref<Camera> camera;
+  Ref<MeshRenderer> pole;
+  GameObject ball;
+
+  void start() override { update(); }
+  void update() override {
+    if (SpriteRenderer* sky = background.get())
+      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::vec3(sky->color), 1.0f);
+    MeshRenderer* core = pole.get();
+    if (!core || !ball) return;
+    const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
+    const Color target = art::themeAt(depth).pole;
+    Material& m = core->ownMaterial();
+    const float blend = std::min(1.0f, engine().time().deltaTime() * 4.0f);
+    m.setColor(m.color() + (target - m.color()) * blend);
+  }
+};
+
 void buildWorld(World& w, Refs& r) {
   r.camera = w.create(names::kMainCamera);
   r.camera.setTag(names::kMainCameraTag);
@@ -123,19 +153,23 @@ void buildWorld(World& w, Refs& r) {
   sky.sprite = makeSprite("Background", Shape::Rect, {120.0f, 200.0f});
   sky.color = art::backgroundColors()[0];
   sky.sortingOrder = -100;
+  sky.setEnabled(false);  // the camera's clear shows its colour
   auto& change = background.addComponent<Background_Color_Change>();
   change.backgroundColors = art::backgroundColors();
   change.changeAfter = 8.0f;
 
+  // High and a little to the left of the camera: the discs' tops lit full,
+  // their rims in a clear shade, the far side of each part darker still.
   GameObject sun = w.create("Directional Light");
-  sun.setEulerAngles({50.0f, -30.0f, 0.0f});
-  sun.addComponent<DirectionalLight>();
+  sun.setEulerAngles({58.0f, -25.0f, 0.0f});
+  auto& light = sun.addComponent<DirectionalLight>();
+  light.ambient = {0.45f, 0.45f, 0.5f, 1.0f};
 
   GameObject pole = w.create("Pole");
   pole.setPosition({0.0f, -298.0f, 0.0f});
   auto& core = pole.addComponent<MeshRenderer>();
   core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 48);
-  core.material = makeMaterial(art::kPole);
+  core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
 
   r.tower = w.create("Tower");
@@ -147,6 +181,7 @@ void buildWorld(World& w, Refs& r) {
   spawner.initialCheeses = kDiscsKept;
   spawner.startSpawningEnemiesAt = kEnemiesFromScore;
   spawner.angleModifier = kDegreesPerPixel;
+  spawner.keyTurnSpeed = kKeyDegreesPerSecond;
 
   r.ball = w.create("Player");
   r.ball.setTag("Player");
@@ -184,6 +219,12 @@ void buildWorld(World& w, Refs& r) {
   picture.sortingOrder = 2;
 
   spawner.player = r.ball;
+  auto& tint = w.create("Look").addComponent<TowerLook>();
+  tint.background = sky;
+  tint.camera = cam;
+  tint.pole = core;
+  tint.ball = r.ball;
+
   auto& follow = r.camera.addComponent<Camera_Behavior>();
   follow.player = r.ball;
   follow.yOffset = kBallStart.y;
@@ -202,12 +243,12 @@ void buildWorld(World& w, Refs& r) {
 // sized to their buttons.
 constexpr float kRound = 0.45f;
 constexpr Color kWhite{1.0f};
-constexpr Color kShade = rgba255(51, 57, 77, 170);  // the round buttons and the coin box over the game
+constexpr Color kShade = rgba255(51, 57, 77, 235);  // the round buttons and the coin box over the game, solid
 constexpr Color kQuiet = rgba255(120, 126, 150);    // the cards' lesser buttons
 // Texts never sit on the bare pole, which is as light as they are: they stand on solid badges.
 constexpr Color kBadge = rgba255(51, 57, 77, 235);
 constexpr Color kCard = rgba255(255, 255, 255);     // the cards are solid: nothing of the game shows through
-constexpr Color kDim = rgba255(30, 32, 44, 170);    // the game behind a card, darker
+constexpr Color kDim = rgba255(34, 30, 56, 140);    // the game behind a card, darker but still in colour
 
 kit::Fill box(Color color) { return {color, kRound, true}; }
 
@@ -218,12 +259,19 @@ GameObject button(World& w, GameObject parent, std::string_view name, const kit:
   return b;
 }
 
+// A diamond and a count beside it: the count starts just right of the icon
+// whatever its width, so the pair stays together.
+Ref<Text> diamondCount(World& w, GameObject holder, const char* name, glm::vec2 centre, float size, Color ink) {
+  kit::icon(w, holder, "CoinIcon", Shape::Diamond, {size, size}, art::kDiamond, centre - glm::vec2{size * 0.9f, 0.0f});
+  return kit::text(w, holder, name, "0", at(kCenter, centre + glm::vec2{55.0f - size * 0.1f, 0.0f}, {110, size * 1.5f}),
+                   {size, ink, false, TextAnchor::MiddleLeft});
+}
+
 // Coins: an icon and a count.
 Ref<Text> coins(World& w, GameObject parent, const char* name) {
   GameObject holder = kit::shape(w, parent, "Coins", Shape::RoundedRect, at(kTopRight, {-110, -60}, {180, 64}),
                                  {kShade, kRound});
-  kit::icon(w, holder, "CoinIcon", Shape::Diamond, {40, 40}, art::kDiamond, {-58, 0});
-  return kit::text(w, holder, name, "0", at(kCenter, {22, 0}, {110, 60}), {36, kWhite});
+  return diamondCount(w, holder, name, {6, 0}, 36, kWhite);
 }
 
 void buildMenu(World& w, GameObject canvas, Game_Controller& gc) {
@@ -299,55 +347,85 @@ void buildGameover(World& w, GameObject canvas, Game_Controller& gc) {
   GameObject o = over.gameObject();
   gc.GAMEOVER = over;
   kit::dim(w, o, kDim, "Backdrop");
-  GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, centred(kCenter, {0, 40}, {560, 720}),
+  // From the top: the title, the score, the best, this game's diamonds; the
+  // replay button over the card's lower part, the way home at its foot.
+  GameObject card = kit::shape(w, o, "Card", Shape::RoundedRect, centred(kCenter, {0, 20}, {560, 780}),
                                {kCard, 0.12f, true});
   kit::text(w, card, "Title", kit::say(w, texts::kGameOver), at(kTop, {0, -60}, {520, 90}), {66, art::kInk});
   gc.GameoverText = kit::text(w, card, "GameoverText", "0", at(kTop, {0, -150}, {400, 130}), {110, art::kBall});
   gc.BestScoreText1 = best(w, card, "BestScoreText1", -290);
-  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {0, 45}, {180, 84}), kQuiet, {c, "BackMainBtn"});
+  GameObject gems = kit::shape(w, card, "Coins", Shape::RoundedRect, at(kTop, {0, -425}, {200, 64}),
+                               {rgba255(226, 245, 249), 1.0f});
+  gc.GameoverCoinsText = diamondCount(w, gems, "GameoverCoinsText", {8, 0}, 38, art::kInk);
+  // A gold sticker on the card's corner, shown only when this game set a new best.
+  gc.NewBestMark = kit::shape(w, card, "NewBestMark", Shape::RoundedRect, centred(kTopRight, {-96, -6}, {196, 64}),
+                              {art::kGold, 1.0f});
+  kit::turn(gc.NewBestMark, -10.0f);
+  kit::caption(w, gc.NewBestMark, kit::say(w, texts::kNewBest), {32, kWhite, true});
+  GameObject hub = button(w, card, "BackMainBtn", at(kBottom, {0, 40}, {180, 84}), kQuiet, {c, "BackMainBtn"});
   kit::icon(w, hub, "HomeIcon", Shape::Home, {50, 50}, kWhite);
   // A direct child of the panel: the bridge looks for it there (the back key).
-  gc.B_Replay = button(w, o, "B_Replay", centred(kCenter, {0, -100}, {380, 100}), art::kAccent, {c, "SetagainGame"},
+  gc.B_Replay = button(w, o, "B_Replay", centred(kCenter, {0, -160}, {380, 100}), art::kAccent, {c, "SetagainGame"},
                        kit::say(w, texts::kReplay));
   gc.SHOP = kit::panel(w, canvas, "[SHOP]");
 }
+
+// The shop: a round slot per character (drawn under the grid, whose children
+// must be the characters alone), the character in it once owned, a lock over
+// it with the price under the slot while not, and a ring round the selected one.
+constexpr float kSlot = 180.0f;
+constexpr float kPicture = 118.0f;
+constexpr Color kSlotColor = rgba255(255, 255, 255);
+constexpr Color kLockColor = rgba255(96, 100, 120);
 
 void buildShop(World& w, GameObject canvas, Game_Controller& gc, GameObject ball, GameObject camera) {
   GameObject c = gc.gameObject();
   GameObject shop = kit::fill(w, canvas, "shopPrefab");
   gc.shopPrefab = shop;
   kit::shape(w, shop, "Backdrop", Shape::Rect, at(kCenter, {0, 0}, kit::kReferenceSize), box(rgba255(250, 246, 240)));
-  kit::text(w, shop, "Title", kit::say(w, texts::kCharacters), at(kTop, {0, -190}, {600, 100}), {72, art::kInk});
+  kit::text(w, shop, "Title", kit::say(w, texts::kCharacters), at(kTop, {0, -160}, {600, 100}), {72, art::kInk});
   gc.CoinsShop = coins(w, shop, "CoinsShop");
 
-  GameObject grid = kit::rect(w, shop, "Characters", at(kCenter, {0, 60}, {600, 400}));
+  // Two rows of three slots, each price under its slot, clear of the buttons below.
+  const kit::Place area = at(kCenter, {0, 120}, {600, 560});
+  auto slotAt = [](std::size_t i) { return glm::vec2{-200.0f + 200.0f * float(i % 3), 130.0f - 260.0f * float(i / 3)}; };
+  GameObject slots = kit::rect(w, shop, "Slots", area);
+  GameObject grid = kit::rect(w, shop, "Characters", area);
   auto& manager = grid.addComponent<Shop_Manager>();
   manager.Player = ball.findChild("Face").getComponent<SpriteRenderer>();
   manager.CharacterSprites = art::characterSprites();
   const std::vector<Color> colors = art::characterColors();
   for (std::size_t i = 0; i < manager.CharacterSprites.size(); ++i) {
-    const glm::vec2 offset{-200.0f + 200.0f * float(i % 3), 100.0f - 220.0f * float(i / 3)};
-    GameObject b = kit::image(w, grid, "Character" + std::to_string(i), at(kCenter, offset, {170, 170}),
+    const std::string n = std::to_string(i);
+    GameObject slot = kit::shape(w, slots, "Slot" + n, Shape::Circle, centred(kCenter, slotAt(i), {kSlot, kSlot}),
+                                 {kSlotColor});
+    kit::shape(w, slot, "Shade", Shape::Ring, at(kCenter, {0, 0}, {kSlot, kSlot}), {rgba255(51, 57, 77, 40)})
+        .getComponent<Image>()
+        ->sprite.thickness = 0.05f;
+    GameObject b = kit::image(w, grid, "Character" + n, centred(kCenter, slotAt(i), {kPicture, kPicture}),
                               makeSprite("Locked", Shape::Circle), box(colors[i]));
     b.addComponent<Button>();
     b.addComponent<Character_Shop>().price = kPrices[i];
-    // The lock lies over the character and takes its presses until bought.
-    GameObject lock = kit::shape(w, b, "Lock", Shape::Circle, at(kCenter, {0, 0}, {170, 170}),
-                                 box(rgba255(90, 94, 112, 235)));
+    // The lock covers the slot and takes its presses until bought; its first
+    // child, the price, stands under the slot.
+    GameObject lock = kit::shape(w, b, "Lock", Shape::Circle, at(kCenter, {0, 0}, {kSlot, kSlot}), box(kLockColor));
     lock.addComponent<Button>();
-    kit::text(w, lock, "Price", "0", at(kBottom, {16, 40}, {120, 50}), {36, kWhite});
-    kit::icon(w, lock, "PriceIcon", Shape::Diamond, {26, 26}, art::kDiamond, {-38, -45});
-    kit::icon(w, lock, "LockIcon", Shape::Lock, {70, 70}, kWhite, {0, 20});
+    GameObject price = kit::text(w, lock, "Price", "0", at(kCenter, {47, -kSlot * 0.5f - 34.0f}, {110, 48}),
+                                 {38, art::kInk, false, TextAnchor::MiddleLeft})
+                           .gameObject();
+    kit::icon(w, price, "PriceIcon", Shape::Diamond, {30, 30}, art::kDiamond, {-79, 0});
+    kit::icon(w, lock, "LockIcon", Shape::Lock, {76, 76}, kWhite);
     if (i == 0) {
-      GameObject ring = kit::shape(w, b, "selectionCircle", Shape::Ring, at(kCenter, {0, 0}, {200, 200}), {art::kGood});
-      ring.getComponent<Image>()->sprite.thickness = 0.12f;
+      GameObject ring = kit::shape(w, b, "selectionCircle", Shape::Ring, at(kCenter, {0, 0}, {kSlot + 28, kSlot + 28}),
+                                   {art::kGood});
+      ring.getComponent<Image>()->sprite.thickness = 0.1f;
       manager.selectionCircle = ring;
     }
   }
-  gc.ShopVideoBtn = button(w, shop, "ShopVideoBtn", at(kBottom, {0, 330}, {380, 100}), rgba255(255, 112, 67),
+  gc.ShopVideoBtn = button(w, shop, "ShopVideoBtn", at(kBottom, {0, 300}, {380, 100}), rgba255(255, 112, 67),
                            {camera, "CallVideo", Arg{7}}, "+20");
   kit::icon(w, gc.ShopVideoBtn, "VideoIcon", Shape::Diamond, {40, 40}, kWhite, {-110, 0});
-  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 190}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, kit::say(w, texts::kBack));
+  button(w, shop, "SetMenuFromShop", at(kBottom, {0, 170}, {380, 100}), art::kInk, {c, "SetMenuFromShop"}, kit::say(w, texts::kBack));
   shop.setActive(false);
 }
 

@@ -6,6 +6,8 @@
 
 namespace bg::tower_art {
 
+const Theme& themeAt(int depth) { return kThemes[(std::max(depth, 0) / kDiscsPerTheme) % kThemeCount]; }
+
 SectorMesh makeSector() {
   MeshPtr base = makeDisc(kInnerRadius, kOuterRadius, kBottom - kTop, {{kSectorDegrees, 360.0f}}, 72);
   auto shifted = std::make_shared<Mesh>(*base);

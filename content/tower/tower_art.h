@@ -3,6 +3,7 @@
 // the disc sector mesh with its collider triangles, the characters of the shop,
 // and the rising notes of the combo.
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -14,19 +15,44 @@
 
 namespace bg::tower_art {
 
-// Palette.
+// Palette. The safe parts change colour every few discs down the tower (a
+// band of discs in one colour, as the levels of a finished game). Each colour
+// is given as its rims show it; the light makes the tops about a third
+// brighter, so no channel is above 192 and no top is burnt to a flat yellow.
+// None is the blue of a perfect landing, the ball's pink or the diamonds'
+// cyan. The deadly parts are always the same near-black, glossy, so they read
+// apart from every safe colour at a glance.
 constexpr Color kBall = rgba255(236, 64, 122);
-constexpr Color kCheese = rgba255(255, 202, 40);
-constexpr Color kEnemy = rgba255(52, 48, 66);
-constexpr Color kPole = rgba255(255, 248, 231);
+constexpr Color kEnemy = rgba255(38, 36, 52);
 constexpr Color kDiamond = rgba255(38, 198, 218);
 constexpr Color kInk = rgba255(51, 57, 77);
-constexpr Color kPanel = rgba255(255, 255, 255, 235);
 constexpr Color kAccent = rgba255(66, 165, 245);
 constexpr Color kGood = rgba255(102, 187, 106);
+constexpr Color kGold = rgba255(255, 179, 0);
+
+struct Theme {
+  Color disc;  // the safe parts
+  Color pole;  // the core, a pale tint of the disc
+};
+inline constexpr Theme kThemes[] = {
+    {rgba255(190, 112, 30), rgba255(255, 244, 228)},   // tangerine
+    {rgba255(60, 160, 100), rgba255(236, 250, 240)},   // mint
+    {rgba255(130, 95, 185), rgba255(244, 237, 253)},   // violet
+    {rgba255(190, 150, 28), rgba255(255, 250, 228)},   // sunflower
+    {rgba255(118, 162, 40), rgba255(244, 250, 230)},   // lime
+};
+inline constexpr int kThemeCount = int(std::size(kThemes));
+// Discs of one colour before the next colour begins.
+inline constexpr int kDiscsPerTheme = 8;
+// The theme of the disc `depth` places below the top one (0): the first
+// colour at the top of every tower, the next one every kDiscsPerTheme discs.
+const Theme& themeAt(int depth);
+
+// The sky: soft light colours the background blends between, each pleasant
+// behind every disc colour.
 inline const std::vector<Color>& backgroundColors() {
-  static const std::vector<Color> colors{rgba255(255, 214, 165), rgba255(178, 235, 242), rgba255(225, 190, 231),
-                                         rgba255(200, 230, 201), rgba255(255, 205, 210), rgba255(187, 222, 251)};
+  static const std::vector<Color> colors{rgba255(255, 226, 196), rgba255(200, 236, 246), rgba255(226, 214, 245),
+                                         rgba255(214, 240, 222), rgba255(255, 214, 222), rgba255(206, 224, 252)};
   return colors;
 }
 

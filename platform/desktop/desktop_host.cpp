@@ -6,11 +6,6 @@
 
 namespace bg {
 
-const std::vector<std::string>& collectionGameNames() {
-  static const std::vector<std::string> names{"跳跳球", "螺旋塔", "水花跳台", "滚球大作战", "迷宫倾斜"};
-  return names;
-}
-
 DesktopHost::DesktopHost(DesktopHostOptions options, const Log& log, std::function<void()> quit)
     : options_(options), log_(log), quit_(std::move(quit)) {}
 
@@ -146,6 +141,7 @@ Overlay DesktopHost::overlay() const {
   Overlay o;
   if (!cards_.empty()) {
     const Open& open = cards_.front();
+    const HostTexts words = texts();
     o.push_back(box({{-400, -400}, {1120, 1680}}, rgba255(10, 14, 30, 170), 0.0f, Shape::Rect));
     UiRect card{{60, 330}, {660, 950}};
     switch (open.kind) {
@@ -154,8 +150,8 @@ Overlay DesktopHost::overlay() const {
         o.push_back(box(card, rgba255(255, 183, 77), 0.0f, Shape::Rect));
         o.push_back(box({{110, 520}, {610, 1020}}, rgba255(255, 255, 255, 60), 1.0f, Shape::Circle));
         o.push_back(box({{230, 640}, {490, 900}}, kWhite, 0.0f, Shape::Star));
-        o.push_back(label({{60, 380}, {660, 460}}, "精彩广告", 64.0f, kWhite));
-        o.push_back(label({{60, 300}, {660, 360}}, "休息一下，马上回来", 36.0f, kWhite));
+        o.push_back(label({{60, 380}, {660, 460}}, words.adTitle, 64.0f, kWhite));
+        o.push_back(label({{60, 300}, {660, 360}}, words.adLine, 36.0f, kWhite));
         double left = options_.closeDelaySeconds - open.elapsed;
         if (left > 0.0) o.push_back(label({{580, 1170}, {680, 1230}}, std::to_string(int(std::ceil(left))), 40.0f, kWhite));
         else closeButton(o, {640, 1200});
@@ -165,43 +161,43 @@ Overlay DesktopHost::overlay() const {
         o.push_back(box(card, kWhite, 0.08f));
         o.push_back(box({{90, 560}, {630, 920}}, rgba255(92, 107, 192), 0.08f));
         o.push_back(box({{300, 680}, {420, 800}}, kWhite, 0.0f, Shape::Triangle));
-        o.push_back(label({{60, 470}, {660, 540}}, "观看视频领取奖励", 40.0f, kInk));
+        o.push_back(label({{60, 470}, {660, 540}}, words.videoTitle, 40.0f, kInk));
         double left = std::max(0.0, options_.videoSeconds - open.elapsed);
         float share = float(left / options_.videoSeconds);
         o.push_back(box({{110, 420}, {610, 440}}, rgba255(224, 224, 235), 1.0f));
         o.push_back(box({{110, 420}, {110 + 500 * (1 - share), 440}}, rgba255(102, 187, 106), 1.0f));
-        o.push_back(label({{60, 350}, {660, 410}}, std::to_string(int(std::ceil(left))) + " 秒", 36.0f, kInk));
+        o.push_back(label({{60, 350}, {660, 410}}, std::to_string(int(std::ceil(left))) + words.secondsAfter, 36.0f, kInk));
         closeButton(o, {620, 910});
         break;
       }
       case Card::Rating: {
         o.push_back(box(card, kWhite, 0.08f));
-        o.push_back(label({{60, 820}, {660, 900}}, "喜欢这个游戏吗？", 48.0f, kInk));
-        o.push_back(label({{60, 760}, {660, 810}}, "给我们五颗星吧", 32.0f, rgba255(120, 125, 140)));
+        o.push_back(label({{60, 820}, {660, 900}}, words.ratingTitle, 48.0f, kInk));
+        o.push_back(label({{60, 760}, {660, 810}}, words.ratingLine, 32.0f, rgba255(120, 125, 140)));
         for (int i = 0; i < 5; ++i) {
           float x = 130.0f + float(i) * 115.0f;
           o.push_back(box({{x - 45, 620}, {x + 45, 710}}, rgba255(255, 193, 7), 0.0f, Shape::Star));
         }
-        o.push_back(button({{120, 470}, {600, 560}}, "去评分", rgba255(76, 175, 80), kRate));
-        o.push_back(button({{120, 360}, {600, 450}}, "以后再说", rgba255(176, 180, 190), kLater));
+        o.push_back(button({{120, 470}, {600, 560}}, words.rate, rgba255(76, 175, 80), kRate));
+        o.push_back(button({{120, 360}, {600, 450}}, words.later, rgba255(176, 180, 190), kLater));
         break;
       }
       case Card::Exit: {
         card = {{60, 470}, {660, 810}};
         o.push_back(box(card, kWhite, 0.1f));
-        o.push_back(label({{60, 690}, {660, 780}}, "退出游戏？", 48.0f, kInk));
-        o.push_back(button({{100, 510}, {340, 600}}, "取消", rgba255(176, 180, 190), kNo));
-        o.push_back(button({{380, 510}, {620, 600}}, "退出", rgba255(239, 83, 80), kYes));
+        o.push_back(label({{60, 690}, {660, 780}}, words.quitTitle, 48.0f, kInk));
+        o.push_back(button({{100, 510}, {340, 600}}, words.cancel, rgba255(176, 180, 190), kNo));
+        o.push_back(button({{380, 510}, {620, 600}}, words.quit, rgba255(239, 83, 80), kYes));
         break;
       }
       case Card::MoreGames: {
         card = {{60, 260}, {660, 1020}};
         o.push_back(box(card, kWhite, 0.06f));
-        o.push_back(label({{60, 920}, {660, 1000}}, "更多游戏", 48.0f, kInk));
+        o.push_back(label({{60, 920}, {660, 1000}}, words.moreGames, 48.0f, kInk));
         const Color colors[] = {rgba255(255, 112, 67), rgba255(66, 165, 245), rgba255(38, 198, 218),
                                 rgba255(102, 187, 106), rgba255(171, 71, 188)};
-        const auto& names = collectionGameNames();
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& names = words.games;
+        for (std::size_t i = 0; i < names.size() && i < std::size(colors); ++i) {
           float y = 800.0f - float(i) * 120.0f;
           o.push_back(box({{100, y}, {620, y + 100}}, rgba255(245, 246, 250), 0.3f));
           o.push_back(box({{120, y + 15}, {190, y + 85}}, colors[i], 1.0f, Shape::Circle));
@@ -219,6 +215,24 @@ Overlay DesktopHost::overlay() const {
     o.push_back(box({{110, 130}, {610, 200}}, rgba255(30, 33, 45, 220), 1.0f));
     o.push_back(label({{110, 130}, {610, 200}}, toast_, 32.0f, kWhite));
   }
+  return o;
+}
+
+Overlay pausedNote(const HostTexts& words) {
+  Overlay o;
+  o.push_back(box({{-400, -400}, {1120, 1680}}, {0.0f, 0.0f, 0.0f, 0.45f}, 0.0f, Shape::Rect));
+  OverlayItem note = label({{160, 590}, {560, 690}}, words.paused, 44.0f, kWhite);
+  note.color = rgba255(30, 33, 45, 230);
+  note.radius = 1.0f;
+  o.push_back(note);
+  return o;
+}
+
+Overlay soundNote(const HostTexts& words, bool muted) {
+  Overlay o;
+  o.push_back(box({{230, 1140}, {490, 1210}}, rgba255(30, 33, 45, 210), 1.0f));
+  o.push_back(box({{250, 1150}, {300, 1200}}, kWhite, 0.25f, muted ? Shape::SpeakerOff : Shape::Speaker));
+  o.push_back(label({{300, 1140}, {480, 1210}}, muted ? words.soundOff : words.soundOn, 32.0f, kWhite));
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/overlay.h"
 #include "platform/host_activity.h"
@@ -16,12 +17,28 @@ namespace bg {
 
 class Log;
 
+// The words of the host's cards and the window's notes, in the player's
+// language. The engine knows no language: the program fills these in from its
+// text table, through a source the host asks whenever it draws words, so a
+// change of the player's choice shows on the next card.
+struct HostTexts {
+  std::string adTitle, adLine;               // the interstitial
+  std::string videoTitle, secondsAfter;      // the rewarded video and its countdown ("5" + after)
+  std::string ratingTitle, ratingLine, rate, later;
+  std::string quitTitle, cancel, quit;       // the exit confirmation
+  std::string moreGames;                     // the more-games card's title
+  std::vector<std::string> games;            // the collection's games, as that card lists them
+  std::string paused, soundOff, soundOn;     // the window's notes
+};
+using HostTextSource = std::function<HostTexts()>;
+
 struct DesktopHostOptions {
   int videoSwitch = 1;   // answers to get_Show_Video_Button
   int ratingSwitch = 1;  // answers to get_Show_Cm_Button
   double closeDelaySeconds = 1.5;  // before an interstitial may be closed
   double videoSeconds = 5.0;       // a rewarded video's length
   double toastSeconds = 2.5;
+  HostTextSource texts;  // unset: cards without words
 };
 
 class DesktopHost final : public HostActivity {
@@ -46,6 +63,8 @@ class DesktopHost final : public HostActivity {
   void act(int action, HostChannel& channel);
   // What to draw now.
   Overlay overlay() const;
+  // The words to draw now, in the player's language.
+  HostTexts texts() const { return options_.texts ? options_.texts() : HostTexts{}; }
 
  private:
   struct Open {
@@ -62,7 +81,9 @@ class DesktopHost final : public HostActivity {
   double toastLeft_ = 0.0;
 };
 
-// The five games of the collection, as the more-games card lists them.
-const std::vector<std::string>& collectionGameNames();
+// The window's notes over the picture: while it is paused, and for a moment
+// after the sound is switched on or off.
+Overlay pausedNote(const HostTexts& texts);
+Overlay soundNote(const HostTexts& texts, bool muted);
 
 }  // namespace bg

@@ -143,6 +143,9 @@ class DesktopWindow final : public Subsystem {
   ~DesktopWindow() override { close(); }
 
   bool scripted() const { return scripted_; }
+  std::unique_ptr<Clock> makeClock() const {
+    return options_.clock ? options_.clock() : std::make_unique<RealClock>();
+  }
   bool paused() const { return paused_; }
   bool captureFailed() const { return captureFailed_; }
   void requestCapture(const std::string& path) { capturePath_ = path; }
@@ -183,19 +186,7 @@ class DesktopWindow final : public Subsystem {
   void presentPaused() {
     if (!renderer_) return;
     drawPicture(engine_);
-    Overlay o;
-    OverlayItem dim;
-    dim.rect = {{-400, -400}, {1120, 1680}};
-    dim.shape = Shape::Rect;
-    dim.color = {0.0f, 0.0f, 0.0f, 0.45f};
-    o.push_back(dim);
-    OverlayItem note;
-    note.rect = {{160, 590}, {560, 690}};
-    note.color = rgba255(30, 33, 45, 230);
-    note.radius = 1.0f;
-    note.text = "已暂停";
-    note.fontSize = 44.0f;
-    o.push_back(note);
+    Overlay o = pausedNote(words());
     renderer_->drawOverlay(o, target());
     present();
   }
@@ -302,6 +293,7 @@ class DesktopWindow final : public Subsystem {
     ev.pointerId = id;
     ev.position = at;
     engine_.input().queue(ev);
+    if (options_.onInput) options_.onInput(ev);
   }
 
   void key(InputEvent::Kind kind, Key k) {
@@ -309,6 +301,7 @@ class DesktopWindow final : public Subsystem {
     ev.kind = kind;
     ev.key = k;
     engine_.input().queue(ev);
+    if (options_.onInput) options_.onInput(ev);
   }
 
   // The phone's back key: an open card takes it; otherwise the bridge hears
@@ -325,8 +318,9 @@ class DesktopWindow final : public Subsystem {
     if (auto* audio = engine_.subsystem<AudioSystem>()) audio->setPaused(paused);
     engine_.input().reset();
     mouseDown_ = hostPress_ = false;
+    if (paused && options_.onFocusLost) options_.onFocusLost();
     // The paused time does not count as a frame's length.
-    if (!paused) engine_.setClock(std::make_unique<RealClock>());
+    if (!paused) engine_.setClock(makeClock());
   }
 
   void toggleFullscreen() {
@@ -456,27 +450,14 @@ class DesktopWindow final : public Subsystem {
   }
 
   Overlay notes() const {
-    Overlay o;
     auto* audio = engine_.subsystem<AudioSystem>();
-    if (audio && engine_.time().realtimeSinceStartup() < noteUntil_) {
-      OverlayItem pill;
-      pill.rect = {{230, 1140}, {490, 1210}};
-      pill.color = rgba255(30, 33, 45, 210);
-      pill.radius = 1.0f;
-      o.push_back(pill);
-      OverlayItem icon;
-      icon.rect = {{250, 1150}, {300, 1200}};
-      icon.shape = audio->muted() ? Shape::SpeakerOff : Shape::Speaker;
-      icon.color = Color(1.0f);
-      o.push_back(icon);
-      OverlayItem text;
-      text.rect = {{300, 1140}, {480, 1210}};
-      text.color = Color(0.0f);
-      text.text = audio->muted() ? "已静音" : "声音开启";
-      text.fontSize = 32.0f;
-      o.push_back(text);
-    }
-    return o;
+    if (!audio || engine_.time().realtimeSinceStartup() >= noteUntil_) return {};
+    return soundNote(words(), audio->muted());
+  }
+
+  HostTexts words() const {
+    const DesktopHost* host = desktopHost();
+    return host ? host->texts() : HostTexts{};
   }
 
   void drawGui(Engine& engine) {
@@ -574,7 +555,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
     return 1;
   }
   // Scripted runs keep the fixed clock, so their pictures repeat; players get real time.
-  if (!window.scripted()) engine.setClock(std::make_unique<RealClock>());
+  if (!window.scripted()) engine.setClock(window.makeClock());
   // A screenshot without a frame count is taken of the first frame.
   const int last = options.frames > 0 ? options.frames : options.screenshot.empty() ? 0 : 1;
   int frames = 0;

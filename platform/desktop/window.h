@@ -10,11 +10,14 @@
 // in runs with a frame count (scripts, screenshots).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace bg {
 
+class Clock;
 class Engine;
+struct InputEvent;
 
 struct WindowOptions {
   int width = 0;   // 0: fit the reference shape to the display
@@ -28,6 +31,14 @@ struct WindowOptions {
   bool smoothMotion = true;
   // After every frame (tests and tools drive the run from here).
   std::function<void(Engine&)> eachFrame;
+  // The clock of a run without a frame count, made again when focus returns
+  // (empty: the real clock). Runs with a frame count keep the engine's.
+  std::function<std::unique_ptr<Clock>()> clock;
+  // Told of every pointer and key event the window queues for the engine, and
+  // of each focus loss (input forgotten, no frames until focus returns): a
+  // session recorder listens.
+  std::function<void(const InputEvent&)> onInput;
+  std::function<void()> onFocusLost;
 };
 
 // Returns the process exit code.

@@ -38,6 +38,14 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_FALSE(w.options->headless);
   EXPECT_EQ(w.options->width, 1080);
   EXPECT_EQ(w.options->height, 1920);
+
+  // A recorded window; without --seed the program picks the seed.
+  auto r = parse({"--record", "bug.scn", "--vary-frames"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->record, "bug.scn");
+  EXPECT_TRUE(r.options->varyFrames);
+  EXPECT_FALSE(r.options->seedGiven);
+  EXPECT_TRUE(parse({"--seed", "0"}).options->seedGiven);
 }
 
 TEST(Options, HelpVersionAndTheSceneListExitZero) {
@@ -78,6 +86,9 @@ TEST(Options, BadInputExitsTwoWithAMessage) {
        "has no scene \"NoSuch\"; the scenes are Mainmenu (the hub), game3 (the hop game), Main (the tower game)"},
       {{"--scene", ""}, "has no scene \"\""},
       {{"--scene", "mainmenu"}, "has no scene"},
+      {{"--record", ""}, "--record: takes a file path, not an empty text"},
+      {{"--script", "a.scn", "--record", "b.scn"}, "for windowed runs"},
+      {{"--headless", "--vary-frames"}, "for windowed runs"},
   };
   for (const Case& c : cases) {
     std::string err;

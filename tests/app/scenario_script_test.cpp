@@ -86,5 +86,82 @@ TEST(ScenarioScript, ReportsEveryBadLineWithItsNumber) {
   }
 }
 
+TEST(ScenarioScript, ReportsEveryBadLineOfARecordedSession) {
+  const std::string bad[] = {
+      "at", "at x frames 1", "at -1", "at 5 at 6", "at 3 start Main 1", "at 2 nonsense", "start Main",
+      "start Main seven", "start Main 1 robot", "store Coin int 1.5", "store Coin int 99999999999",
+      "store Coin bool 1", "store Coin int", "store weight float nan", "screen 0 10", "screen 10",
+      "screen 10 99999", "times", "times -1", "times 0.1*0", "times abc", "times 0.1*", "times 61",
+      "pointer down 0 1", "pointer tap 0 1 2", "pointer down -1 1 2", "pointer down 0 nan 2",
+      "pointer down 0 1 2 3", "keydown Hyper", "keyup", "stick 2 0", "stick 0", "stick x y", "reply",
+      "reply A b c", "pause now",
+  };
+  std::string script;
+  for (const std::string& line : bad) script += line + "\n";
+  Scenario s = parseScenario(script);
+  EXPECT_TRUE(s.commands.empty());
+  ASSERT_EQ(s.errors.size(), std::size(bad));
+  for (std::size_t i = 0; i < s.errors.size(); ++i) {
+    EXPECT_EQ(s.errors[i].line, int(i) + 1) << bad[i];
+    EXPECT_FALSE(s.errors[i].message.empty()) << bad[i];
+  }
+}
+
+TEST(ScenarioScript, StartComesOnceAndFirst) {
+  struct Case {
+    std::string script;
+    int badLine;  // 0: none
+  };
+  const Case cases[] = {
+      {"host answers=recorded\nstore Coin int 5\nscreen 360 640\ntimes 0.02\nstart game3 4\nat 3 tap 1 2\n", 0},
+      {"start game3 4 bot\nframes 2\n", 0},
+      {"frames 1\nstart game3 4\n", 2},
+      {"at 0 screen 360 640\nstart game3 4\n", 2},
+      {"start game3 4\nstart game3 4\n", 2},
+      {"expect scene Mainmenu\nstart Main 1\n", 2},
+  };
+  for (const Case& c : cases) {
+    Scenario s = parseScenario(c.script);
+    if (c.badLine == 0) {
+      EXPECT_TRUE(s.errors.empty()) << c.script << s.errors[0].message;
+      ASSERT_NE(startCommand(s), nullptr) << c.script;
+    } else {
+      ASSERT_EQ(s.errors.size(), 1u) << c.script;
+      EXPECT_EQ(s.errors[0].line, c.badLine) << c.script;
+    }
+  }
+  EXPECT_EQ(startCommand(parseScenario("frames 3\n")), nullptr);
+}
+
+TEST(ScenarioScript, AtWaitsForAFrameAndHostAnswersCanBeRecorded) {
+  Scenario s = parseScenario(
+      "host answers=recorded\n"
+      "at 12 pointer move 1 2.5 -3\n"
+      "at 12 keydown Left\n"
+      "at 40 reply GetCmCallback \"two\\nlines\"\n"
+      "at 40\n"
+      "times 0.016*3 0.02\n");
+  ASSERT_TRUE(s.errors.empty()) << s.errors[0].message;
+  ASSERT_EQ(s.commands.size(), 6u);
+  EXPECT_EQ(s.commands[0].hostAuto, 2);
+  EXPECT_EQ(s.commands[1].atFrame, 12);
+  EXPECT_EQ(s.commands[1].event.kind, InputEvent::Kind::PointerMove);
+  EXPECT_EQ(s.commands[1].event.pointerId, 1);
+  EXPECT_EQ(s.commands[1].event.position, glm::vec2(2.5f, -3.0f));
+  EXPECT_EQ(s.commands[2].event.key, Key::Left);
+  EXPECT_EQ(s.commands[3].args[1], "two\nlines");
+  EXPECT_EQ(s.commands[4].kind, Kind::At);
+  EXPECT_EQ(s.commands[4].atFrame, -1);
+  EXPECT_EQ(s.commands[4].count, 40);
+  EXPECT_EQ(s.commands[5].lengths, (std::vector<std::pair<double, long long>>{{0.016, 3}, {0.02, 1}}));
+  // A word that needs quotes gets them, and reads back as it was.
+  for (const std::string& word : {std::string("plain"), std::string("two words"), std::string(""),
+                                  std::string("#hash"), std::string("say \"hi\"\\"), std::string("a\nb")}) {
+    auto words = splitScenarioLine("x " + scenarioWord(word));
+    ASSERT_TRUE(words) << word;
+    EXPECT_EQ(*words, (std::vector<std::string>{"x", word}));
+  }
+}
+
 }  // namespace
 }  // namespace bg

@@ -13,6 +13,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui.h"
 #include "platform/world.h"
+#include "tests/support/writing.h"
 
 namespace bg {
 namespace {
@@ -21,19 +22,6 @@ namespace {
 void collect(GameObject o, std::vector<std::pair<std::string, std::string>>& out) {
   if (const Text* t = o.getComponent<Text>()) out.emplace_back(o.name(), t->text);
   for (GameObject c : o.children()) collect(c, out);
-}
-
-bool hasLatinLetter(const std::string& s) {
-  for (unsigned char c : s)
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  return false;
-}
-
-// Chinese characters and full-width signs: UTF-8 lead bytes E3 to E9 and EF.
-bool hasChinese(const std::string& s) {
-  for (unsigned char c : s)
-    if ((c >= 0xE3 && c <= 0xE9) || c == 0xEF) return true;
-  return false;
 }
 
 struct Shown {

@@ -5,15 +5,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/backends.h"
 #include "content/content.h"
 #include "content/hop/hop_look.h"
+#include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/world.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 
 namespace hop_test {
 namespace {
@@ -30,21 +35,14 @@ void expectColor(const Picture& p, int x, int y, Color want, const char* what) {
   EXPECT_NEAR(got.z, want.z, 0.06f) << what;
 }
 
-TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_hop_window_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+using HopWindow = bg::testing::WindowTest;
+
+TEST_F(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("game3"));
-  WindowOptions o;
-  o.width = 720;
-  o.height = 1280;
-  o.frames = 10;
-  o.screenshot = (dir / "hop.png").string();
+  WindowOptions o = bg::testing::windowFor(720, 1280, 10);
+  o.screenshot = file("hop.png");
   ASSERT_EQ(runWindowed(engine, o), 0);
   const Picture p = load(o.screenshot);
   ASSERT_EQ(p.width, 720);
@@ -54,27 +52,16 @@ TEST(HopWindow, TheWaitingGameShowsSkyBallAndCourse) {
   const Color lines = hop_look::palette()[0];
   expectColor(p, 600, 640 - int(4.1f * 128.0f), lines, "the floor");
   expectColor(p, 200, 640 + int(4.1f * 128.0f), lines, "the ceiling");
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 // The character panel: a solid card over the dimmed course, the starting
 // character shown as in play (orange, dark rim), locked ones under their cover.
-TEST(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_hop_panel_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+TEST_F(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("game3"));
-  WindowOptions o;
-  o.width = 720;
-  o.height = 1280;
-  o.frames = 10;
-  o.screenshot = (dir / "panel.png").string();
+  WindowOptions o = bg::testing::windowFor(720, 1280, 10);
+  o.screenshot = file("panel.png");
   o.eachFrame = [](Engine& e) {
     if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
   };
@@ -90,8 +77,103 @@ TEST(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
   // Beside the card: the sky, dimmed.
   const glm::vec3 sky = p.at(700, 880);
   EXPECT_LT(sky.z, 0.6f) << "the sky beside the card is dimmed";
+}
+
+// A window run of "game3" at 720 x 1280, driven after each frame; the host's
+// switches as given (1: the video and rating buttons show).
+Picture shoot(const std::string& file, int frames, std::function<void(Engine&)> eachFrame, int switches = 1,
+              const char* language = nullptr) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("bg_hop_shots_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  Engine engine;
+  if (language) engine.store().setString("Language", language);
+  BackendOptions backends(false);
+  backends.hostVideo = switches;
+  backends.hostRating = switches;
+  installBackends(engine, backends);
+  registerContent(engine);
+  EXPECT_TRUE(engine.loadScene("game3"));
+  WindowOptions o;
+  o.width = 720;
+  o.height = 1280;
+  o.frames = frames;
+  o.screenshot = (dir / file).string();
+  o.eachFrame = std::move(eachFrame);
+  EXPECT_EQ(runWindowed(engine, o), 0);
+  Picture p = load(o.screenshot);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+  return p;
+}
+
+// Pixels of a reference-pixel box that pass a test.
+int count(const Picture& p, glm::vec2 from, glm::vec2 to, bool (*passes)(glm::vec3)) {
+  int n = 0;
+  for (float y = from.y; y < to.y; y += 2)
+    for (float x = from.x; x < to.x; x += 2) n += passes(p.atReference({x, y}));
+  return n;
+}
+bool white(glm::vec3 c) { return c.x > 0.9f && c.y > 0.9f && c.z > 0.9f; }
+bool dark(glm::vec3 c) { return c.x < 0.35f && c.y < 0.35f && c.z < 0.4f; }
+
+// One tap starts the hops; without another the ball falls onto the floor and
+// the end panel opens. The interstitial that the game over asks for is closed
+// once it may be.
+void dieAndCloseTheAd(Engine& e) {
+  if (e.frameCount() == 5) {
+    e.input().queue({InputEvent::Kind::PointerDown, 0, {360, 640}});
+    e.input().queue({InputEvent::Kind::PointerUp, 0, {360, 640}});
+  }
+  if (e.frameCount() == 220)
+    if (auto* host = dynamic_cast<DesktopHost*>(e.host().host())) host->act(DesktopHost::kClose, e.host());
+}
+
+TEST(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  struct Case {
+    int switches;
+    bool cardAtTheBottom;  // 30 px above the full card's bottom edge, between the lower row's buttons
+                           // (y counts up from the bottom, as in the reference layout)
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}}) {
+    const Picture p = shoot("end.png", 260, dieAndCloseTheAd, c.switches);
+    const std::string which = "switches " + std::to_string(c.switches);
+    expectColor(p, 360, 420, rgba255(51, 57, 77), (which + ": the card under the characters button").c_str());
+    const glm::vec3 low = p.at(360, 330);
+    if (c.cardAtTheBottom) {
+      expectColor(p, 360, 330, rgba255(51, 57, 77), (which + ": the card round the lower row").c_str());
+    } else {
+      EXPECT_GT(glm::length(low - glm::vec3(51, 57, 77) / 255.0f), 0.1f) << which << ": no empty card under the last row";
+    }
+    // The score above the card, over the dimmed sky: white type.
+    EXPECT_GT(count(p, {300, 960}, {420, 1080}, white), 40) << which;
+  }
+}
+
+TEST(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Picture p = shoot("hud.png", 10, [](Engine& e) {
+    if (e.frameCount() == 3) e.world().findAllByName("imgBestScore", true)[0].setActive(true);
+  });
+  // The badge sits in the HUD's row (its middle 52 px below the top): the
+  // ceiling line below it runs on unbroken.
+  expectColor(p, 360 - 95, 1280 - 52, hop_look::kGold, "the record badge");
+  expectColor(p, 360, 640 + int(4.1f * 128.0f), hop_look::palette()[0], "the ceiling under the badge");
+  // The tap hint is dark type on the pale sky and mountains.
+  EXPECT_GT(count(p, {60, 330}, {660, 410}, dark), 40);
+}
+
+TEST(HopWindow, TheCharacterPanelOffersOneWideVideoButtonAndAVideoMark) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+  const Picture p = shoot("characters.png", 10, [](Engine& e) {
+    if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
+  });
+  // The wide button under the slots runs across the middle (290 from the bottom).
+  for (int x : {200, 380, 540}) expectColor(p, x, 290, hop_look::kGold, "the wide video button");
+  // The round video mark in the top left corner, across from the close button.
+  expectColor(p, 360 - 230, 910 - 28, hop_look::kGold, "the video mark");
 }
 
 }  // namespace

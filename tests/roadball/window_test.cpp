@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "app/backends.h"
-#include "content/content.h"
 #include "content/roadball/roadball_look.h"
 #include "roadball/bgame_manager.h"
 #include "platform/engine.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 
 namespace roadball_test {
 namespace {
@@ -22,21 +20,14 @@ namespace {
 using namespace bg;
 namespace fs = std::filesystem;
 
-TEST(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const fs::path dir = fs::temp_directory_path() / ("bg_roadball_window_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
-  ::setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
+using RoadBallWindow = bg::testing::WindowTest;
+
+TEST_F(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
+  ::setenv("XDG_PICTURES_DIR", (dir_ / "pictures").c_str(), 1);
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("Game"));
-  WindowOptions o;
-  o.width = 540;
-  o.height = 960;
-  o.frames = 9;
+  WindowOptions o = bg::testing::windowFor(540, 960, 9);
   int frame = 0;
   o.eachFrame = [&](Engine& e) {
     ++frame;
@@ -46,7 +37,7 @@ TEST(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
   };
   ASSERT_EQ(runWindowed(engine, o), 0);
   EXPECT_EQ(engine.store().getInt("number", -1), 2);
-  const fs::path folder = dir / "pictures" / "BallGames";
+  const fs::path folder = dir_ / "pictures" / "BallGames";
   for (int n : {0, 1}) {
     const fs::path file = folder / ("BallGames_ScreenShot-540X960-" + std::to_string(n) + ".png");
     const bg::testing::Picture p = bg::testing::loadPicture(file.string());
@@ -57,26 +48,17 @@ TEST(RoadBallWindow, TheGKeySavesNumberedPicturesOfTheScreen) {
     EXPECT_NEAR(card.x, roadball_look::kCard.x, 0.06f);
     EXPECT_NEAR(card.z, roadball_look::kCard.z, 0.06f);
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 // After the game's end and its interstitial (closed as a player closes it),
 // the time-up card shows the distance and the best one over the town.
-TEST(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-  const fs::path dir = fs::temp_directory_path() / ("bg_roadball_timeup_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+TEST_F(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
   Engine engine;
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  bg::testing::setUpGame(engine);
   ASSERT_TRUE(engine.loadScene("Game"));
-  WindowOptions o;
-  o.width = 540;
-  o.height = 960;
-  o.frames = 330;  // each interstitial may be closed 1.5 s after it opens
-  o.screenshot = (dir / "timeup.png").string();
+  // Each interstitial may be closed 1.5 s after it opens.
+  WindowOptions o = bg::testing::windowFor(540, 960, 330);
+  o.screenshot = file("timeup.png");
   if (const char* keep = std::getenv("BG_KEEP_PICTURE")) o.screenshot = keep;
   int frame = 0;
   o.eachFrame = [&](Engine& e) {
@@ -100,8 +82,6 @@ TEST(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
   // Above the card: the town, darkened.
   const glm::vec3 above = p.atReference({360, 1200});
   EXPECT_LT(above.x + above.y + above.z, card.x + card.y + card.z - 0.5f);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -79,8 +80,9 @@ class HubLook : public ::testing::Test {
   // as given; `eachFrame` drives the run. The mouse starts in the window's top
   // left corner, over the sky, so no button is under it unless a test moves it.
   Picture shoot(const std::string& name, int width, int height, int rating,
-                std::function<void(Engine&)> eachFrame = {}) {
+                std::function<void(Engine&)> eachFrame = {}, const char* language = nullptr) {
     Engine engine;
+    if (language) engine.store().setString("Language", language);
     registerHub(engine);
     BackendOptions backends(false);
     backends.hostRating = rating;
@@ -167,6 +169,31 @@ TEST_F(HubLook, AHoveredCardGrowsAroundItsCentreAndKeepsClearOfItsNeighbours) {
     EXPECT_GT(glm::length(got - hop), 0.3f) << "hovered card reaches " << gap.x << ", " << gap.y;
     EXPECT_GT(glm::length(got - rgb255(66, 133, 244)), 0.3f) << "tower card at " << gap.x << ", " << gap.y;
     EXPECT_GT(glm::length(got - rgb255(0, 172, 193)), 0.3f) << "splash card at " << gap.x << ", " << gap.y;
+  }
+}
+
+TEST_F(HubLook, TheTitleKeepsClearOfTheSmallBallsBesideItInBothLanguages) {
+  // The small yellow and red balls beside the title (centres 62 and 662, 34 and 26 wide).
+  const float yellowRight = 62 + 17, redLeft = 662 - 13;
+  for (const char* language : {"zh", "en"}) {
+    const std::string name = std::string("title_") + language + ".png";
+    Picture p = shoot(name, 720, 1280, 0, {}, language);
+    // The title's white letters, across its line (centre 1130, 104 px type).
+    float left = 720, right = 0;
+    for (int y = 1090; y <= 1170; y += 4)
+      for (int x = 0; x < 720; ++x) {
+        const glm::vec3 c = p.atReference({x, y});
+        if (c.x > 0.93f && c.y > 0.93f && c.z > 0.93f) {
+          left = std::min(left, float(x));
+          right = std::max(right, float(x));
+        }
+      }
+    EXPECT_LT(left, right) << "no title in " << name;
+    EXPECT_GT(left, yellowRight + 6) << name;
+    EXPECT_LT(right, redLeft - 6) << name;
+    // Both a little see-through over the sky.
+    expectColors(p, {{"the yellow ball", {62, 1100}, rgb255(222, 200, 86)}, {"the red ball", {662, 1140}, rgb255(222, 130, 123)}},
+                 name);
   }
 }
 

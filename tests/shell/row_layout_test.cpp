@@ -54,5 +54,36 @@ TEST_F(RowLayoutTest, ARowWithNothingShowingAndMissingObjectsAreLeftAlone) {
   EXPECT_FLOAT_EQ(x(a), 999);
 }
 
+TEST_F(RowLayoutTest, TheCardEndsBelowTheLowestRowThatShows) {
+  GameObject a = item("A", 200), b = item("B", 200), c = item("C", 200);
+  GameObject back = engine.world().create("Back", card);
+  back.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {560, 640});
+  auto& layout = card.addComponent<RowLayout>();
+  layout.rows = {{{a}, -140}, {{b, c}, -240}};
+  layout.backdrop = back;
+  layout.margin = 40;
+  const RectTransform& r = *back.getComponent<RectTransform>();
+  struct Step {
+    bool b, c, a;
+    float height, y;  // the card's: its top stays at 320
+  };
+  const Step steps[] = {
+      {true, true, true, 640, 0},     // every row: the card as built
+      {false, true, true, 640, 0},    // one button of the lower row still shows
+      {false, false, true, 540, 50},  // the lower row hidden: the card ends 40 below the upper one
+      {true, false, true, 640, 0},    // shown again: the card grows back
+      {true, true, false, 640, 0},    // an empty row above a shown one keeps its place
+  };
+  for (const Step& s : steps) {
+    a.setActive(s.a);
+    b.setActive(s.b);
+    c.setActive(s.c);
+    engine.frame();
+    EXPECT_FLOAT_EQ(r.sizeDelta.y, s.height) << s.a << s.b << s.c;
+    EXPECT_FLOAT_EQ(r.anchoredPosition.y, s.y) << s.a << s.b << s.c;
+    EXPECT_FLOAT_EQ(r.sizeDelta.x, 560);
+  }
+}
+
 }  // namespace
 }  // namespace bg

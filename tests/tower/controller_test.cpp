@@ -66,6 +66,56 @@ TEST_F(ControllerTest, TwoGameOverRequestsGiveOneGameOverAndTheBallStopsBouncing
   EXPECT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
 }
 
+TEST_F(ControllerTest, TheGameOverCardShowsThisGamesDiamondsAndMarksOnlyANewBest) {
+  struct Case {
+    const char* what;
+    int storedBest, score, diamonds;
+    bool pausedAfterTheBest;  // the pause stores the raised best before the game ends
+    bool mark;
+  };
+  const Case cases[] = {
+      {"one point above the stored best", 20, 21, 3, false, true},
+      {"equal to the stored best", 20, 20, 0, false, false},
+      {"below it", 20, 5, 1, false, false},
+      {"a first game's score", 0, 2, 0, false, true},
+      {"a first game of no points", 0, 0, 0, false, false},
+      {"a best saved by a pause in the same game", 20, 30, 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetTowerStatics();
+    engine.store().setInt("BESTSCORE", c.storedBest);
+    engine.store().setInt("COINS", 5);
+    loadMain();
+    controller().SetGame();
+    frames(1);
+    Game_Controller::SCORE = c.score;
+    Game_Controller::COINS += c.diamonds;
+    frames(1);
+    if (c.pausedAfterTheBest) {
+      controller().SetPause();
+      EXPECT_EQ(engine.store().getInt("BESTSCORE"), c.score);
+      controller().SetGameFromPause();
+      frames(1);
+    }
+    Game_Controller::gameoverTrigger = true;
+    frames(1);
+    ASSERT_EQ(Game_Controller::gameState, Game_Controller::GameState::GAMEOVER);
+    EXPECT_EQ(text("Game Controller _ Canvas/[GAMEOVER]/Card/Coins/GameoverCoinsText"), "+" + std::to_string(c.diamonds));
+    EXPECT_EQ(controller().NewBestMark.activeSelf(), c.mark);
+    EXPECT_EQ(controller().NewBestMark.parent().parent(), object("Game Controller _ Canvas/[GAMEOVER]"));
+  }
+  // The next game measures against the best just set: the same score again is no new best.
+  controller().SetagainGame();
+  frames(60);
+  controller().SetGame();
+  Game_Controller::SCORE = 30;
+  Game_Controller::gameoverTrigger = true;
+  frames(1);
+  EXPECT_FALSE(controller().NewBestMark.activeSelf());
+  EXPECT_EQ(text("Game Controller _ Canvas/[GAMEOVER]/Card/Coins/GameoverCoinsText"), "+0");
+}
+
 TEST_F(ControllerTest, AnEnemyMetWhileTheMenuWaitsEndsNoGameAndTheNextGameBounces) {
   // Out of the tower, so that its reset leaves it.
   GameObject d = engine.templates().spawn(engine.world(), "Tower/Cheese/OneEnemy", {0, -60, 0},

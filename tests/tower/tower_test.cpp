@@ -114,6 +114,52 @@ TEST_F(SpawnerTest, TheDragTurnsTheTowerOnlyWhilePlaying) {
   }
 }
 
+TEST_F(SpawnerTest, KeysAndTheStickTurnTheTowerAsADragTheSameWayOnlyWhilePlaying) {
+  tower().keyTurnSpeed = 60.0f;  // a degree a frame at 60 frames a second
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    float stick;
+    float degrees;  // after ten frames; rightwards turns as a drag right, the negative way
+  };
+  const Case cases[] = {
+      {"Right", {Key::Right}, 0.0f, -10.0f},
+      {"D", {Key::D}, 0.0f, -10.0f},
+      {"Left", {Key::Left}, 0.0f, 10.0f},
+      {"A", {Key::A}, 0.0f, 10.0f},
+      {"Left and Right together", {Key::Left, Key::Right}, 0.0f, 0.0f},
+      {"the stick all the way right", {}, 1.0f, -10.0f},
+      {"the stick half way left", {}, -0.5f, 5.0f},
+      {"a key and the stick together, no faster than either", {Key::Right}, 1.0f, -10.0f},
+  };
+  auto signedYaw = [this] {
+    const float y = yaw(object("Tower"));
+    return y > 180.0f ? y - 360.0f : y;
+  };
+  auto hold = [this](const Case& c, bool down) {
+    for (Key k : c.keys) engine.input().queue({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, {}, k});
+    engine.input().setStick({down ? c.stick : 0.0f, 0.0f});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    object("Tower").setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Game_Controller::gameState = Game_Controller::GameState::GAME;
+    hold(c, true);
+    frames(10);
+    hold(c, false);
+    frames(1);
+    EXPECT_NEAR(signedYaw(), c.degrees, 0.05f);
+    // Outside the game the same input turns nothing.
+    object("Tower").setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Game_Controller::gameState = Game_Controller::GameState::MENU;
+    hold(c, true);
+    frames(10);
+    hold(c, false);
+    frames(1);
+    EXPECT_NEAR(signedYaw(), 0.0f, 1e-3f);
+  }
+}
+
 TEST_F(SpawnerTest, EachResetRequestIsClearedByItsOwnerAndTheBallKeepsItsSpeed) {
   frames(60);
   GameObject camera = object("Main Camera");

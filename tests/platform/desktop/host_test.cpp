@@ -1,9 +1,14 @@
 // The desktop host's cards and answers, headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/host_texts.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/engine.h"
+#include "platform/settings_store.h"
 #include "platform/world.h"
+#include "tests/support/writing.h"
 
 namespace bg {
 namespace {
@@ -33,6 +38,7 @@ class Host : public ::testing::Test {
   void SetUp() override {
     DesktopHostOptions o;
     o.ratingSwitch = 0;
+    o.texts = hostTextSource(engine_.store());
     auto owned = std::make_unique<DesktopHost>(o, engine_.log(), [this] { quit_ = true; });
     host_ = owned.get();
     engine_.host().setHost(std::move(owned));
@@ -121,10 +127,12 @@ TEST_F(Host, CardsQueueAndTheBackKeyClosesTheOpenOne) {
   engine_.host().call("ZQ_MoreGame");
   engine_.host().call("show_Cm_Dialog", 1);
   EXPECT_EQ(host_->card(), DesktopHost::Card::MoreGames);
-  int names = 0;
+  // The five games under the names the hub gives them.
+  std::vector<std::string> names;
   for (const OverlayItem& item : host_->overlay())
-    for (const std::string& game : collectionGameNames()) names += item.text == game;
-  EXPECT_EQ(names, 5);
+    for (const std::string& game : host_->texts().games)
+      if (item.text == game) names.push_back(game);
+  EXPECT_EQ(names, (std::vector<std::string>{"跳跃球", "旋转塔", "水花跳", "滚滚球", "倾斜迷宫"}));
   EXPECT_TRUE(host_->back(engine_.host()));
   EXPECT_EQ(host_->card(), DesktopHost::Card::Rating);
   EXPECT_TRUE(host_->back(engine_.host()));  // the rating's back is "later"
@@ -142,6 +150,51 @@ TEST_F(Host, ToastShowsItsTextForAWhile) {
   run(3.0);
   EXPECT_TRUE(host_->toast().empty());
   EXPECT_TRUE(host_->overlay().empty());
+}
+
+// Every word of every card (the interstitial before and after its delay) and of
+// the window's notes, as drawn now.
+std::vector<std::string> everyWord(Engine& engine, DesktopHost& host) {
+  std::vector<std::string> words;
+  auto take = [&words](const Overlay& o) {
+    for (const OverlayItem& item : o)
+      if (!item.text.empty()) words.push_back(item.text);
+  };
+  for (const char* method : {"show_Inter_Video_Ad", "show_Cm_Dialog", "gameExit", "ZQ_MoreGame"}) {
+    engine.host().call(method);
+    take(host.overlay());
+    host.back(engine.host());
+  }
+  engine.host().call("show_Inter_Ad");
+  take(host.overlay());
+  for (int i = 0; i < 120; ++i) engine.frame();  // past its delay: the close button
+  take(host.overlay());
+  host.back(engine.host());
+  EXPECT_FALSE(host.modal());
+  take(pausedNote(host.texts()));
+  take(soundNote(host.texts(), true));
+  take(soundNote(host.texts(), false));
+  return words;
+}
+
+TEST_F(Host, CardsAndNotesSpeakThePlayersLanguageOnly) {
+  struct Case {
+    const char* language;  // nullptr: never chosen
+    const char* rate;      // the rating card's button, exact
+    bool (*foreign)(const std::string&);
+  };
+  const Case cases[] = {{nullptr, "去评分", hasLatinLetter}, {"en", "Rate now", hasChinese}, {"zh", "去评分", hasLatinLetter}};
+  std::size_t drawn = 0;
+  for (const Case& c : cases) {
+    const char* which = c.language ? c.language : "default";
+    if (c.language) engine_.store().setString("Language", c.language);
+    const std::vector<std::string> words = everyWord(engine_, *host_);
+    EXPECT_NE(std::find(words.begin(), words.end(), c.rate), words.end()) << which;
+    for (const std::string& w : words) EXPECT_FALSE(c.foreign(w)) << which << ": \"" << w << "\"";
+    // A word missing in one language would leave its label out.
+    if (drawn == 0) drawn = words.size();
+    EXPECT_EQ(words.size(), drawn) << which;
+  }
 }
 
 }  // namespace

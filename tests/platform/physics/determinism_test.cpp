@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/physics/navigation.h"
@@ -48,6 +49,14 @@ class PoseHash {
 
 using SceneRun = std::uint64_t (*)(std::uint64_t seed);
 
+// Steps the engine `frames` frames, then hashes the poses of `moving`.
+std::uint64_t posesAfter(Engine& engine, int frames, const std::vector<GameObject>& moving) {
+  for (int f = 0; f < frames; ++f) engine.frame();
+  PoseHash h;
+  for (GameObject o : moving) h.add(o);
+  return h.value();
+}
+
 std::uint64_t run2d(std::uint64_t seed) {
   Engine engine(EngineConfig{.seed = seed});
   installPhysics(engine);
@@ -70,10 +79,7 @@ std::uint64_t run2d(std::uint64_t seed) {
     else b.addComponent<CircleCollider2D>().setRadius(r.range(0.2f, 0.5f));
     moving.push_back(b);
   }
-  for (int f = 0; f < 150; ++f) engine.frame();
-  PoseHash h;
-  for (GameObject o : moving) h.add(o);
-  return h.value();
+  return posesAfter(engine, 150, moving);
 }
 
 std::uint64_t run3d(std::uint64_t seed) {
@@ -101,10 +107,7 @@ std::uint64_t run3d(std::uint64_t seed) {
     else b.addComponent<BoxCollider>().setSize(glm::vec3(0.6f));
     moving.push_back(b);
   }
-  for (int f = 0; f < 150; ++f) engine.frame();
-  PoseHash h;
-  for (GameObject o : moving) h.add(o);
-  return h.value();
+  return posesAfter(engine, 150, moving);
 }
 
 std::uint64_t runNavigation(std::uint64_t seed) {
@@ -133,10 +136,7 @@ std::uint64_t runNavigation(std::uint64_t seed) {
     agent.setDestination({r.range(-18.0f, 18.0f), 0.0f, i % 2 ? 18.0f : -18.0f});
     agents.push_back(a);
   }
-  for (int f = 0; f < 240; ++f) engine.frame();
-  PoseHash h;
-  for (GameObject o : agents) h.add(o);
-  return h.value();
+  return posesAfter(engine, 240, agents);
 }
 
 void checkGolden(const char* kind, SceneRun run, std::uint64_t stored) {
