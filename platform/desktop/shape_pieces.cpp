@@ -174,9 +174,14 @@ bool splitRound(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out
     // smallest radius of each row.
     float around = std::asin(std::min(1.0f, m / std::max(innerEdge, 1e-3f)));
     float within = std::asin(std::min(1.0f, m / std::max(innerInside * c, 1e-3f)));
-    if (b - a + 2.0f * around >= 2.0f * kPi) {
+    const bool inside = hasInside && b - a > 2.0f * within + step * 0.25f;
+    if (b - a >= 2.0f * kPi) {
       columns(0.0f, 2.0f * kPi, true);
-    } else if (hasInside && b - a > 2.0f * within + step * 0.25f) {
+    } else if (b - a + 2.0f * around >= 2.0f * kPi) {
+      // The gap is narrower than the margins: one edge column across it.
+      columns(a + within, b - within, inside);
+      columns(b - within, a + within + 2.0f * kPi, false);
+    } else if (inside) {
       columns(a - around, a + within, false);
       columns(a + within, b - within, true);
       columns(b - within, b + around, false);
