@@ -130,7 +130,7 @@ void ScenarioRunner::frames(long long n) {
   for (long long i = 0; i < n && !engine_.quitRequested(); ++i) {
     engine_.frame();
     if (!stallWatch_) continue;
-    if (auto stall = stallWatch_->afterFrame(engine_, frameSeconds_)) {
+    if (auto stall = stallWatch_->afterFrame(engine_)) {
       failed_ = true;
       print(JsonObject()
                 .add("frame", engine_.frameCount())
