@@ -443,6 +443,10 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
       // The window forgets every touch and held key when it loses focus.
       input.reset();
       return true;
+    case Kind::Quit:
+      // The player quit (the exit card's Quit): the run ends here, as the program did.
+      engine_.system().quit();
+      return true;
     case Kind::ExpectLog: {
       for (const std::string& line : logLines_)
         if (line.find(a[0]) != std::string::npos) return true;

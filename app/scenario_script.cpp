@@ -97,6 +97,7 @@ constexpr Syntax kSyntax[] = {
     {"stick", Kind::Stick, 2, 2, "stick X Y"},
     {"reply", Kind::Reply, 1, 2, "reply OPERATION [TEXT]"},
     {"pause", Kind::Pause, 0, 0, "pause"},
+    {"quit", Kind::Quit, 0, 0, "quit"},
 };
 
 std::optional<long long> wholeNumber(std::string_view s, long long min, long long max) {
