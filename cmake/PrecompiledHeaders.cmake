@@ -5,11 +5,12 @@
 # it and could change what they mean.
 #
 # One header set is compiled for bg_platform and shared by the game and
-# content libraries, one for bg_desktop shared by the benchmarks, one with GoogleTest for bg_pch_tests (an empty library of
-# the tests' flags, so a build of a few tests, as scripts/tsan's, builds no
-# other test for it) and shared by the test binaries. Sharing needs the same
-# compile flags and definitions: a target given a definition of its own must
-# leave its group (GCC refuses the header with -Winvalid-pch, an error here).
+# content libraries, one for bg_desktop shared by the benchmarks, and one with
+# GoogleTest for bg_pch_tests (an empty library of the tests' flags, so a build
+# of a few tests builds no other test for it) shared by the test binaries.
+# Sharing needs the same compile flags and definitions: a target given a
+# definition of its own must leave its group (GCC refuses the header with
+# -Winvalid-pch, an error here).
 # Targets not named build as before.
 
 set(bg_pch_headers
@@ -36,7 +37,9 @@ bg_share_headers(bg_platform HEADERS ${bg_pch_headers}
 # The desktop back end's flags (its font path, SDL's definitions).
 bg_share_headers(bg_desktop HEADERS ${bg_pch_headers} SHARED_BY bg_bench)
 
-if(BG_TESTS)
+# scripts/tsan builds a single test file: compiling the set for it costs more
+# than it saves.
+if(BG_TESTS AND NOT BG_TSAN)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch_tests.cpp CONTENT "// The tests' precompiled headers are made with this library.\n")
   add_library(bg_pch_tests STATIC ${PROJECT_BINARY_DIR}/pch_tests.cpp)
   target_link_libraries(bg_pch_tests PRIVATE bg_platform GTest::gtest)
