@@ -157,7 +157,8 @@ void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
   gm.CurrentScore = &label(w, card, "CurrentScore", "0.00米", kit::at(kit::kTop, {0, -225}, {500, 80}), 64);
   label(w, card, "BestLabel", kit::say(w, texts::kFarthest), kit::at(kit::kTop, {0, -320}, {500, 50}), 34);
   gm.HighScore = &label(w, card, "HighScore", "", kit::at(kit::kTop, {0, -370}, {500, 80}), 64, look::kGood);
-  wideButton(w, card, "RestartGame", kit::at(kit::kBottom, {-60, 50}, {360, 120}), look::kGood, g, "RestartGame",
+  // Left of the middle, so that either button under the pointer (1.2 times) keeps clear of the other.
+  wideButton(w, card, "RestartGame", kit::at(kit::kBottom, {-80, 50}, {340, 120}), look::kGood, g, "RestartGame",
              kit::say(w, texts::kAgain));
   homeButton(w, card, kit::at(kit::kBottomRight, {-40, 60}, {100, 100}), g);
 }
