@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bg {
 
@@ -23,16 +24,34 @@ glm::vec3 Mesh::boundsMax() const {
   return m;
 }
 
+std::vector<std::uint32_t> outwardWinding(const Mesh& mesh) {
+  std::vector<std::uint32_t> out = mesh.indices;
+  const std::size_t n = mesh.positions.size();
+  auto normalAt = [&](std::uint32_t i) { return i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f); };
+  for (std::size_t t = 0; t + 2 < out.size(); t += 3) {
+    const std::uint32_t a = out[t], b = out[t + 1], c = out[t + 2];
+    if (a >= n || b >= n || c >= n) continue;
+    const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    if (glm::dot(face, normalAt(a) + normalAt(b) + normalAt(c)) < 0.0f) std::swap(out[t + 1], out[t + 2]);
+  }
+  return out;
+}
+
 namespace {
 
-// Appends a flat quad a-b-c-d (in order around its edge) with one normal.
-void quad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
+// Appends a quad a-b-c-d (in order around its edge) with a normal at each corner.
+void quad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]) {
   auto base = std::uint32_t(m.positions.size());
-  for (glm::vec3 p : {a, b, c, d}) {
-    m.positions.push_back(p);
-    m.normals.push_back(n);
+  for (int i = 0; i < 4; ++i) {
+    m.positions.push_back(corners[i]);
+    m.normals.push_back(normals[i]);
   }
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+// A flat quad: one normal.
+void quad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
+  quad(m, {a, b, c, d}, {n, n, n, n});
 }
 
 glm::vec3 polar(float radius, float radians, float y) { return {radius * std::cos(radians), y, radius * std::sin(radians)}; }
@@ -123,9 +142,11 @@ MeshPtr makeDisc(float inner, float outer, float height, const std::vector<Angle
     auto at = [](glm::vec3 p, float y) { return glm::vec3(p.x, y, p.z); };
     quad(*m, at(i0, h), at(i1, h), at(o1, h), at(o0, h), {0, 1, 0});
     quad(*m, at(i0, -h), at(o0, -h), at(o1, -h), at(i1, -h), {0, -1, 0});
-    quad(*m, at(o0, -h), at(o0, h), at(o1, h), at(o1, -h), glm::normalize(polar(1, (a0 + a1) * 0.5f, 0)));
-    if (inner > 0.0f)
-      quad(*m, at(i0, -h), at(i1, -h), at(i1, h), at(i0, h), -glm::normalize(polar(1, (a0 + a1) * 0.5f, 0)));
+    // The rims are round: each corner has the radial normal of its angle, so
+    // the light runs smoothly along them instead of stepping from segment to segment.
+    const glm::vec3 r0 = polar(1, a0, 0), r1 = polar(1, a1, 0);
+    quad(*m, {at(o0, -h), at(o0, h), at(o1, h), at(o1, -h)}, {r0, r0, r1, r1});
+    if (inner > 0.0f) quad(*m, {at(i0, -h), at(i1, -h), at(i1, h), at(i0, h)}, {-r0, -r1, -r1, -r0});
     // The walls of a cut.
     glm::vec3 n0 = glm::normalize(polar(1, a0 - glm::half_pi<float>(), 0));
     if (openBefore) quad(*m, at(i0, -h), at(i0, h), at(o0, h), at(o0, -h), n0);

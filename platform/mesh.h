@@ -22,6 +22,11 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
+// The mesh's triangles, each wound counter-clockwise seen from the side its
+// corners' normals point to (whatever order its maker chose), as a renderer
+// that culls back faces wants them.
+std::vector<std::uint32_t> outwardWinding(const Mesh& mesh);
+
 MeshPtr makeSphere(float radius = 0.5f, int segments = 24, int rings = 16);
 MeshPtr makeBox(glm::vec3 size = glm::vec3(1.0f));
 MeshPtr makeCylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);

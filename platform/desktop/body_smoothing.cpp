@@ -21,9 +21,11 @@ glm::mat4 rigid(glm::vec3 position, glm::quat rotation) {
 // Bodies the physics moves: dynamic ones and kinematic ones moved in steps.
 template <typename F>
 void forEachBody(const World& world, F&& f) {
-  for (Rigidbody2D* b : world.findComponents<Rigidbody2D>())
-    if (b->bodyType() != BodyType2D::Static) f(b->gameObject());
-  for (Rigidbody* b : world.findComponents<Rigidbody>()) f(b->gameObject());
+  // The world's kept lists: no scan of every component at every step and frame.
+  for (Component* c : world.componentsOfType<Rigidbody2D>())
+    if (c->isActiveAndEnabled() && static_cast<Rigidbody2D*>(c)->bodyType() != BodyType2D::Static) f(c->gameObject());
+  for (Component* c : world.componentsOfType<Rigidbody>())
+    if (c->isActiveAndEnabled()) f(c->gameObject());
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -19,8 +22,56 @@ namespace bg {
 
 namespace {
 
-// The normal matrix comes from the CPU: once per mesh, not once per vertex.
-const char* kMeshVertex = R"(#version 330 core
+// One directional light with ambient: a soft wrapped diffuse, a touch of
+// specular and a rim for bright, clean shading. The normal matrix and the light
+// come from the CPU (the light once per camera).
+const char* kLighting = R"(
+uniform vec4 uColor; uniform float uGloss;
+uniform vec3 uToLight; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
+vec3 shade(vec3 n, vec3 world) {
+  vec3 l = uToLight;  // unit length
+  vec3 v = normalize(uEye - world);
+  float nl = dot(n, l);
+  float diff = max(nl, 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * nl);
+  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.15;
+  return uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
+}
+)";
+
+std::string withLighting(const char* inputs, const char* main) {
+  return std::string("#version 330 core\n") + inputs + kLighting + main;
+}
+
+// Most meshes are shaded at their corners and the colour runs between them:
+// a software rasteriser pays for every pixel's shader, and the light changes
+// little across the makers' small facets.
+std::string litVertex() {
+  return withLighting(R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+out vec3 vColor;
+)",
+                      R"(
+void main() {
+  gl_Position = uMvp * vec4(aPos, 1.0);
+  vColor = shade(normalize(uNormal * aNormal), (uModel * vec4(aPos, 1.0)).xyz);
+}
+)");
+}
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vColor;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() { oColor = vec4(vColor, uColor.w); }
+)";
+
+// A curved mesh whose facets are large on screen (a big ball near the camera)
+// would show them in its highlight: it is shaded at every pixel.
+const char* kPerPixelVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
@@ -32,33 +83,63 @@ void main() {
 }
 )";
 
-// Soft wrapped diffuse, a touch of specular and a rim: bright, clean shading.
-const char* kLitFragment = R"(#version 330 core
+std::string perPixelFragment() {
+  return withLighting(R"(
 in vec3 vNormal; in vec3 vWorld;
-uniform vec4 uColor; uniform vec3 uToLight; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
-uniform float uGloss;
 out vec4 oColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  vec3 l = uToLight;  // unit length, from the CPU
-  vec3 v = normalize(uEye - vWorld);
-  float diff = max(dot(n, l), 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * dot(n, l));
-  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
-  float facing = 1.0 - max(dot(n, v), 0.0);
-  float rim = facing * facing * facing * 0.15;
-  vec3 c = uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
-  oColor = vec4(c, uColor.w);
+)",
+                      R"(
+void main() { oColor = vec4(shade(normalize(vNormal), vWorld), uColor.w); }
+)");
 }
+
+// Unlit materials: their colour, flat.
+const char* kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
 )";
 
-// Unlit materials: their colour, flat (a program of its own, as a software
-// rasteriser would run the lighting for every pixel behind a branch too).
 const char* kUnlitFragment = R"(#version 330 core
-in vec3 vNormal; in vec3 vWorld;
 uniform vec4 uColor;
 out vec4 oColor;
 void main() { oColor = uColor; }
 )";
+
+// A triangle whose light swings by less than this (radians times pixels
+// across) shows no edges when shaded at its corners.
+constexpr float kCornerShadedPixels = 3.0f;
+
+// See GpuMesh::bend.
+float bendOf(const Mesh& m) {
+  float bend = 0.0f;
+  const std::size_t n = m.positions.size();
+  if (m.normals.size() != n) return bend;
+  for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const std::uint32_t i[3] = {m.indices[t], m.indices[t + 1], m.indices[t + 2]};
+    if (i[0] >= n || i[1] >= n || i[2] >= n) continue;
+    float angle = 0.0f, longest = 0.0f;
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t a = i[e], b = i[(e + 1) % 3];
+      const float cosine = glm::dot(glm::normalize(m.normals[a]), glm::normalize(m.normals[b]));
+      if (cosine == cosine) angle = std::max(angle, std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+      longest = std::max(longest, glm::length(m.positions[a] - m.positions[b]));
+    }
+    if (longest <= 0.0f) continue;
+    const float twiceArea = glm::length(
+        glm::cross(m.positions[i[1]] - m.positions[i[0]], m.positions[i[2]] - m.positions[i[0]]));
+    bend = std::max(bend, angle * twiceArea / longest);
+  }
+  return bend;
+}
+
+// The active and enabled components of type T, from the world's kept list
+// (no scan of every component each frame).
+template <class T, class F>
+void forEachActive(const World& world, F&& f) {
+  for (Component* c : world.componentsOfType<T>())
+    if (c->isActiveAndEnabled()) f(*static_cast<T*>(c));
+}
 
 void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
   const glm::vec2 p[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
@@ -75,9 +156,12 @@ struct Transparent {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log) {
-  for (auto [program, fragment] : {std::pair{&lit_, kLitFragment}, std::pair{&unlit_, kUnlitFragment}}) {
+  const std::string lit = litVertex(), perPixel = perPixelFragment();
+  for (auto [program, vertex, fragment] :
+       {std::tuple{&lit_, lit.c_str(), kLitFragment}, std::tuple{&litPerPixel_, kPerPixelVertex, perPixel.c_str()},
+        std::tuple{&unlit_, kUnlitVertex, kUnlitFragment}}) {
     MeshProgram& p = *program;
-    p.id = buildProgram(kMeshVertex, fragment, log);
+    p.id = buildProgram(vertex, fragment, log);
     p.uMvp = glGetUniformLocation(p.id, "uMvp");
     p.uModel = glGetUniformLocation(p.id, "uModel");
     p.uNormal = glGetUniformLocation(p.id, "uNormal");
@@ -107,6 +191,7 @@ GlRenderer::~GlRenderer() {
   }
   glDeleteTextures(1, &atlasTexture_);
   glDeleteProgram(lit_.id);
+  glDeleteProgram(litPerPixel_.id);
   glDeleteProgram(unlit_.id);
 }
 
@@ -138,8 +223,10 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  // Wound to face where the normals point, so back faces can be culled.
+  const std::vector<std::uint32_t> indices = outwardWinding(*mesh);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
@@ -147,6 +234,12 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   g.count = int(mesh->indices.size());
+  g.bend = bendOf(*mesh);
+  g.boundsMin = mesh->boundsMin();
+  g.boundsMax = mesh->boundsMax();
+  g.centre = (g.boundsMin + g.boundsMax) * 0.5f;
+  g.radius = 0.0f;
+  for (glm::vec3 p : mesh->positions) g.radius = std::max(g.radius, glm::length(p - g.centre));
   return g;
 }
 
@@ -160,9 +253,18 @@ void GlRenderer::begin(DrawTarget target) {
   glDisable(GL_CULL_FACE);
 }
 
+bool GlRenderer::firstCameraClears(Engine& engine) {
+  const Camera* first = nullptr;
+  for (Component* c : engine.world().componentsOfType<Camera>()) {
+    auto* cam = static_cast<Camera*>(c);
+    if (cam->isActiveAndEnabled() && (!first || cam->depth < first->depth)) first = cam;
+  }
+  return !first || first->clearColor;
+}
+
 bool GlRenderer::hasMeshes(Engine& engine) {
-  for (MeshRenderer* r : engine.world().findComponents<MeshRenderer>())
-    if (r->mesh) return true;
+  for (Component* c : engine.world().componentsOfType<MeshRenderer>())
+    if (c->isActiveAndEnabled() && static_cast<MeshRenderer*>(c)->mesh) return true;
   return false;
 }
 
@@ -179,7 +281,42 @@ void GlRenderer::releaseUnusedMeshes() {
   }
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing) {
+bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, glm::ivec2& lo,
+                            glm::ivec2& hi) {
+  World& world = engine.world();
+  const glm::vec2 size(target.size);
+  const float aspect = size.x / std::max(size.y, 1.0f);
+  glm::vec2 min(1e30f), max(-1e30f);
+  for (Component* c : world.componentsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    auto* cam = static_cast<Camera*>(c);
+    glm::mat4 viewProj = cam->projection(aspect) * (smoothing ? smoothing->view(*cam) : cam->view());
+    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+      if (!r->mesh) continue;
+      const GpuMesh& g = gpuMesh(r->mesh);
+      glm::mat4 m = viewProj * (smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld());
+      for (int k = 0; k < 8; ++k) {
+        glm::vec3 p{k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
+                    k & 4 ? g.boundsMax.z : g.boundsMin.z};
+        glm::vec4 clip = m * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere on the screen
+          min = glm::vec2(0.0f);
+          max = size;
+          break;
+        }
+        glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        min = glm::min(min, px);
+        max = glm::max(max, px);
+      }
+    }
+  }
+  // A pixel more each way for edges that land between pixels.
+  lo = glm::ivec2(glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size));
+  hi = glm::ivec2(glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size));
+  return hi.x > lo.x && hi.y > lo.y;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   stats_ = {};
   begin(target);
   World& world = engine.world();
@@ -204,9 +341,10 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
   const glm::vec3 toLight = -glm::normalize(lightDir);
   float aspect = float(size.x) / float(std::max(size.y, 1));
   // Without meshes nothing writes depth: sprites skip the test and its reads.
-  const bool useDepth = hasMeshes(engine);
+  const bool useDepth = meshes && hasMeshes(engine);
   for (Camera* cam : cameras) {
-    glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), viewProj = cam->projection(aspect) * view;
+    glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), projection = cam->projection(aspect);
+    glm::mat4 viewProj = projection * view;
     glm::mat4 camWorld = glm::inverse(view);
     glm::vec3 eye(camWorld[3]);
     glm::vec3 camForward = glm::normalize(glm::vec3(camWorld[2]));
@@ -222,26 +360,66 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     else glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    // The light and the eye, once per camera for each program.
+    for (const MeshProgram* p : {&lit_, &litPerPixel_, &unlit_}) {
+      glUseProgram(p->id);
+      glUniform3fv(p->uToLight, 1, glm::value_ptr(toLight));
+      glUniform3fv(p->uLightColor, 1, glm::value_ptr(lightColor));
+      glUniform3fv(p->uAmbient, 1, glm::value_ptr(ambient));
+      glUniform3fv(p->uEye, 1, glm::value_ptr(eye));
+    }
+    const MeshProgram* current = nullptr;
+    // The view's planes in world space (ax + by + cz + d >= 0 inside), for
+    // leaving out meshes that lie wholly outside it.
+    glm::vec4 planes[6];
+    for (int i = 0; i < 3; ++i) {
+      const glm::vec4 row(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+      const glm::vec4 w(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+      planes[2 * i] = w + row;
+      planes[2 * i + 1] = w - row;
+    }
     auto drawMesh = [&](MeshRenderer& r) {
       const GpuMesh& g = gpuMesh(r.mesh);
       glm::mat4 model = placement(r.gameObject());
+      glm::mat3 linear(model);
+      const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+      const glm::vec3 centre(model * glm::vec4(g.centre, 1.0f));
+      const float radius = g.radius * scale;
+      for (const glm::vec4& plane : planes)
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) return;
       glm::mat4 mvp = viewProj * model;
-      glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-      const MeshProgram& p = r.material && !r.material->lit ? unlit_ : lit_;
-      glUseProgram(p.id);
+      glm::mat3 normal = glm::transpose(glm::inverse(linear));
+      const MeshProgram* program = &unlit_;
+      if (!r.material || r.material->lit) {
+        // Pixels per mesh unit where the mesh comes nearest the eye: its
+        // largest scale through the projection's vertical focal length, at
+        // the depth of its box's point nearest the eye.
+        float depth = 1.0f;
+        if (!cam->orthographic) {
+          const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
+                                             g.boundsMax);
+          depth = std::max(glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward), cam->nearClip);
+        }
+        const float pixelsPerUnit = scale * std::abs(projection[1][1]) / depth * float(size.y) * 0.5f;
+        program = g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
+      }
+      const MeshProgram& p = *program;
+      if (current != &p) {
+        glUseProgram(p.id);
+        current = &p;
+      }
       glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
       glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
       glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
       glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
       glUniform4fv(p.uColor, 1, glm::value_ptr(c));
-      glUniform3fv(p.uToLight, 1, glm::value_ptr(toLight));
-      glUniform3fv(p.uLightColor, 1, glm::value_ptr(lightColor));
-      glUniform3fv(p.uAmbient, 1, glm::value_ptr(ambient));
-      glUniform3fv(p.uEye, 1, glm::value_ptr(eye));
       glUniform1f(p.uGloss, r.material ? r.material->glossiness : 0.3f);
+      // Outward faces wind counter-clockwise in a right-handed frame; the
+      // cameras' left-handed projections (and any mirroring placement) turn
+      // that over on screen.
+      glFrontFace(glm::determinant(glm::mat3(mvp)) > 0.0f ? GL_CW : GL_CCW);
       glBindVertexArray(g.vao);
       glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-      glBindVertexArray(0);
       ++stats_.meshes;
     };
 
@@ -251,19 +429,28 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     std::vector<std::pair<float, MeshRenderer*>> opaque;
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
-    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
-      if (!r->mesh) continue;
-      if (r->material && r->material->color().w < 0.999f) later.push_back({r->sortingOrder, depthOf(r->gameObject()), 1, r});
-      else opaque.emplace_back(depthOf(r->gameObject()), r);
-    }
+    forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
+      if (!r.mesh || !useDepth) return;
+      if (r.material && r.material->color().w < 0.999f)
+        later.push_back({r.sortingOrder, depthOf(r.gameObject()), 1, &r});
+      else opaque.emplace_back(depthOf(r.gameObject()), &r);
+    });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Opaque: nothing to blend with, and back faces lie behind front ones.
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     for (auto& [depth, r] : opaque) drawMesh(*r);
-    for (SpriteRenderer* s : world.findComponents<SpriteRenderer>())
-      later.push_back({s->sortingOrder, depthOf(s->gameObject()), 0, s});
-    for (ParticleSystem* p : world.findComponents<ParticleSystem>())
-      if (!p->particles().empty()) later.push_back({p->sortingOrder, depthOf(p->gameObject()), 2, p});
-    for (TrailRenderer* t : world.findComponents<TrailRenderer>())
-      if (t->points().size() >= 2) later.push_back({t->sortingOrder, depthOf(t->gameObject()), 3, t});
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
+      later.push_back({s.sortingOrder, depthOf(s.gameObject()), 0, &s});
+    });
+    forEachActive<ParticleSystem>(world, [&](ParticleSystem& p) {
+      if (!p.particles().empty()) later.push_back({p.sortingOrder, depthOf(p.gameObject()), 2, &p});
+    });
+    forEachActive<TrailRenderer>(world, [&](TrailRenderer& t) {
+      if (t.points().size() >= 2) later.push_back({t.sortingOrder, depthOf(t.gameObject()), 3, &t});
+    });
     std::stable_sort(later.begin(), later.end(), [](const Transparent& a, const Transparent& b) {
       if (a.order != b.order) return a.order < b.order;
       return a.distance > b.distance;
@@ -271,11 +458,14 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
     // Then everything that blends, back to front, testing depth without writing it.
     glDepthMask(GL_FALSE);
-    batch_.setProjection(viewProj);
+    batch_.setProjection(viewProj, glm::vec2(size));
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
+        current = nullptr;  // the batch has its own programs
+        glEnable(GL_CULL_FACE);
         drawMesh(*static_cast<MeshRenderer*>(t.component));
+        glDisable(GL_CULL_FACE);
       } else if (t.kind == 0) {
         auto& s = *static_cast<SpriteRenderer*>(t.component);
         glm::vec2 h = s.sprite.size * 0.5f;
@@ -321,6 +511,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       }
     }
     batch_.flush();
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
   }
 }
@@ -340,19 +532,16 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
   put({0.0f, 0.0f}, color);
 }
 
-bool GlRenderer::clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
-  // Opaque, upright and at least a pixel each way: a clear paints it at once,
-  // where the shader would shade and blend every pixel.
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+  // Opaque, upright and at least a pixel each way: a plain colour on whole
+  // pixels, where the shape shader would shade and blend every pixel.
   if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
-  batch_.flush();
-  glScissor(target.origin.x + int(lo.x), target.origin.y + int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
-  glClearColor(color.x, color.y, color.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
+  batch_.solid(snapped, color);
   return true;
 }
 
@@ -360,7 +549,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
   begin(target);
   glDisable(GL_DEPTH_TEST);
   glm::vec2 screen(target.size);
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
     if (e.alpha <= 0.0f) return;
     if (auto* img = e.object.getComponent<Image>(); img && img->isActiveAndEnabled()) {
@@ -379,7 +568,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
       }
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && clearRect(cs, c, target)))
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
         batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
       ++stats_.uiElements;
     }
@@ -402,7 +591,7 @@ void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
   glm::vec2 offset = (screen / scale - ref) * 0.5f;
   glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *
                        glm::translate(glm::mat4(1.0f), glm::vec3(offset, 0.0f));
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   for (const OverlayItem& item : overlay) {
     if (item.color.w > 0.0f) {
       Sprite s;

@@ -3,6 +3,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/desktop/browser.h"
@@ -107,6 +109,58 @@ TEST(Meshes, DiscLeavesItsGapsOpen) {
   }
   EXPECT_NEAR(disc->boundsMax().y, 0.15f, 1e-5f);
   EXPECT_NEAR(disc->boundsMax().x, 2.0f, 1e-3f);
+}
+
+TEST(Meshes, DiscRimsAreRound) {
+  // Each corner of a rim carries the radial normal of its own angle: the light
+  // runs smoothly round the disc instead of stepping from segment to segment.
+  MeshPtr disc = makeDisc(0.5f, 2.0f, 0.3f, {{0, 60}}, 24);
+  int rimCorners = 0;
+  for (std::size_t i = 0; i < disc->positions.size(); ++i) {
+    glm::vec3 p = disc->positions[i], n = disc->normals[i];
+    float r = glm::length(glm::vec2(p.x, p.z));
+    if (std::abs(n.y) > 1e-4f || (std::abs(r - 2.0f) > 1e-4f && std::abs(r - 0.5f) > 1e-4f)) continue;
+    glm::vec3 radial = glm::normalize(glm::vec3(p.x, 0, p.z)) * (r > 1.0f ? 1.0f : -1.0f);
+    if (glm::dot(n, radial) < 0.5f) continue;  // a cut's wall, flat on purpose
+    ++rimCorners;
+    EXPECT_NEAR(glm::length(n - radial), 0.0f, 1e-4f) << "corner " << i;
+  }
+  EXPECT_GT(rimCorners, 0);
+}
+
+TEST(Meshes, OutwardWindingFacesWhereTheNormalsPoint) {
+  // Two triangles of one quad facing +y, the second listed the other way round.
+  auto mixed = std::make_shared<Mesh>();
+  mixed->positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
+  mixed->normals.assign(4, {0, 1, 0});
+  mixed->indices = {0, 1, 2, 2, 1, 3};
+  const std::pair<const char*, MeshPtr> cases[] = {
+      {"mixed", mixed},
+      {"box", makeBox({1, 2, 3})},
+      {"sphere", makeSphere()},
+      {"cylinder", makeCylinder()},
+      {"ramp", makeRamp(2, 1, 4)},
+      {"quad", makeQuad()},
+      {"disc", makeDisc(0.5f, 2, 0.3f, {{0, 60}})},
+  };
+  for (const auto& [what, mesh] : cases) {
+    const Mesh& m = *mesh;
+    std::vector<std::uint32_t> wound = outwardWinding(m);
+    ASSERT_EQ(wound.size(), m.indices.size()) << what;
+    for (std::size_t t = 0; t < wound.size(); t += 3) {
+      // The same corners, perhaps in another order.
+      std::array<std::uint32_t, 3> was{m.indices[t], m.indices[t + 1], m.indices[t + 2]};
+      std::array<std::uint32_t, 3> now{wound[t], wound[t + 1], wound[t + 2]};
+      std::sort(was.begin(), was.end());
+      std::sort(now.begin(), now.end());
+      ASSERT_EQ(was, now) << what << " triangle " << t / 3;
+      glm::vec3 a = m.positions[wound[t]], b = m.positions[wound[t + 1]], d = m.positions[wound[t + 2]];
+      glm::vec3 face = glm::cross(b - a, d - a);
+      if (glm::length(face) < 1e-8f) continue;  // a sphere's pole: no area, no side
+      glm::vec3 n = m.normals[wound[t]] + m.normals[wound[t + 1]] + m.normals[wound[t + 2]];
+      EXPECT_GT(glm::dot(face, n), 0.0f) << what << " triangle " << t / 3;
+    }
+  }
 }
 
 TEST(Meshes, ShapesHaveTheirSizesAndUnitNormals) {
