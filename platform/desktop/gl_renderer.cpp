@@ -325,6 +325,12 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glUniform3fv(p->uEye, 1, glm::value_ptr(eye));
     }
     const MeshProgram* current = nullptr;
+    // How far ahead of the eye a mesh's box comes nearest to it.
+    auto nearestDepth = [&](const glm::mat4& model, const GpuMesh& g) {
+      const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
+                                         g.boundsMax);
+      return glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward);
+    };
     // The view's planes in world space (ax + by + cz + d >= 0 inside), for
     // leaving out meshes that lie wholly outside it.
     glm::vec4 planes[6];
@@ -350,12 +356,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         // Pixels per mesh unit where the mesh comes nearest the eye: its
         // largest scale through the projection's vertical focal length, at
         // the depth of its box's point nearest the eye.
-        float depth = 1.0f;
-        if (!cam->orthographic) {
-          const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
-                                             g.boundsMax);
-          depth = std::max(glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward), cam->nearClip);
-        }
+        const float depth = cam->orthographic ? 1.0f : std::max(nearestDepth(model, g), cam->nearClip);
         const float pixelsPerUnit = scale * std::abs(projection[1][1]) / depth * float(size.y) * 0.5f;
         program = g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
       }
@@ -379,8 +380,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       ++stats_.meshes;
     };
 
-    // Opaque meshes first, writing depth, nearest first: what lies behind
-    // them fails the depth test before it is shaded.
+    // Opaque meshes first, writing depth, nearest first (by the point of
+    // their box nearest the eye, so a long pole counts as near): what lies
+    // behind them fails the depth test before it is shaded.
     std::vector<Transparent> later;
     std::vector<std::pair<float, MeshRenderer*>> opaque;
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
@@ -389,7 +391,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       if (!r.mesh) return;
       if (r.material && r.material->color().w < 0.999f)
         later.push_back({r.sortingOrder, depthOf(r.gameObject()), 1, &r});
-      else opaque.emplace_back(depthOf(r.gameObject()), &r);
+      else opaque.emplace_back(nearestDepth(placement(r.gameObject()), gpuMesh(r.mesh)), &r);
     });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Opaque: nothing to blend with, and back faces lie behind front ones.
