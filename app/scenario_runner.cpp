@@ -401,6 +401,13 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     case Kind::Start:
       engine_.random().reseed(std::uint64_t(c.count));
       engine_.setBotPlays(c.flag);
+      // The window takes every request for a picture (it saves it after the
+      // frame is drawn); a replay takes them too, so the game goes on as it
+      // did, and saves none.
+      engine_.screen().setCaptureHandler([this](const std::string& path) {
+        engine_.log().infof("screen: a replay saves no picture ({})", path);
+        return true;
+      });
       if (!engine_.loadScene(a[0])) {
         error(c.line, fmt::format("no scene named \"{}\"", a[0]));
         return false;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "commit.h"  // generated at every build
+
 namespace bg {
 
 namespace {
@@ -42,8 +44,9 @@ SessionRecorder::SessionRecorder(Engine& engine, const std::string& path, const 
   const std::string language = engine.store().getString("Language");
   writeLine("# A BallGames session, recorded with --record: replay it with");
   writeLine("#   ballgames --store :memory: --script THIS_FILE");
-  writeLine(fmt::format("# version {}, recorded {:%Y-%m-%d %H:%M:%S} UTC", BG_VERSION,
-                        fmt::gmtime(std::time(nullptr))));
+  const std::string commit = BG_COMMIT;
+  writeLine(fmt::format("# version {}{}, recorded {:%Y-%m-%d %H:%M:%S} UTC", BG_VERSION,
+                        commit.empty() ? "" : " (commit " + commit + ")", fmt::gmtime(std::time(nullptr))));
   writeLine(fmt::format("# window {}, language {}", start.window.empty() ? "fitted to the display" : start.window,
                         language.empty() ? "as saved" : language));
   writeLine("host answers=recorded");

@@ -35,6 +35,7 @@
 #include "maze/board_geometry.h"
 #include "maze/level_solver.h"
 #include "maze/lift.h"
+#include "maze/maze_rules.h"
 #include "maze/maze_bot.h"
 #include "maze/mouse_rotation.h"
 #include "maze/pickups.h"
@@ -324,19 +325,25 @@ GameObject buildBall(World& w, const LevelMap& map) {
 
 // ---- the screen ---------------------------------------------------------------
 
-GameObject card(World& w, GameObject canvas, const char* name, std::string_view title, Color titleColor) {
+// A card for three buttons; one row fewer takes 120 off its height.
+GameObject card(World& w, GameObject canvas, const char* name, std::string_view title, Color titleColor, int buttons = 3) {
   CanvasGroup& panel = kit::panel(w, canvas, name);
   GameObject p = panel.gameObject();
   kit::dim(w, p, rgba255(10, 16, 28, 140));
-  GameObject c = kit::shape(w, p, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 0}, {560, 640}),
+  const float height = 640.0f - 120.0f * float(3 - buttons);
+  GameObject c = kit::shape(w, p, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 0}, {560, height}),
                             {art::kCard, 0.1f, true});
   kit::text(w, c, "Title", title, kit::at(kit::kTop, {0, -60}, {520, 90}), {62, titleColor});
   return c;
 }
 
+// A card's buttons stand 120 apart, 84 high: one under the pointer (1.2 times)
+// keeps clear of its neighbours.
+constexpr float kCardRows[] = {350, 230, 110};
+
 GameObject cardButton(World& w, GameObject parent, const char* name, GameObject target, float y, Color color,
                       std::string_view label) {
-  GameObject b = kit::button(w, parent, name, kit::centred(kit::kBottom, {0, y}, {400, 96}), Shape::RoundedRect,
+  GameObject b = kit::button(w, parent, name, kit::centred(kit::kBottom, {0, y}, {400, 84}), Shape::RoundedRect,
                              {color, 0.45f}, {target, name});
   kit::caption(w, b, label, {40, art::kWhite, true});
   return b;
@@ -376,13 +383,16 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
     kit::caption(w, hint, kit::say(w, texts::kTiltHint), {32, art::kWhite});
   }
 
-  GameObject won = card(w, canvas, "WinPanel", kit::say(w, texts::kWellRolled), art::kAccent);
+  // After the last level "next" leads to the levels: no second button says the same.
+  const bool last = level == maze::kLevelCount;
+  GameObject won = card(w, canvas, "WinPanel", kit::say(w, texts::kWellRolled), art::kAccent, last ? 2 : 3);
   const std::string complete = std::string(kit::say(w, texts::kLevelCompleteBefore)) + std::to_string(level) +
                                std::string(kit::say(w, texts::kLevelCompleteAfter));
   kit::text(w, won, "Sub", complete, kit::at(kit::kTop, {0, -150}, {520, 50}), {34, art::kInk});
-  cardButton(w, won, "Next", canvas, 330, art::kAccent, kit::say(w, level == 50 ? texts::kLevels : texts::kNextLevel));
-  cardButton(w, won, "Restart", canvas, 220, art::kMuted, kit::say(w, texts::kPlayAgain));
-  cardButton(w, won, "back", canvas, 110, art::kInk, kit::say(w, texts::kLevels));
+  const float* row = last ? kCardRows + 1 : kCardRows;
+  cardButton(w, won, "Next", canvas, row[0], art::kAccent, kit::say(w, last ? texts::kLevels : texts::kNextLevel));
+  cardButton(w, won, "Restart", canvas, row[1], art::kMuted, kit::say(w, texts::kPlayAgain));
+  if (!last) cardButton(w, won, "back", canvas, row[2], art::kInk, kit::say(w, texts::kLevels));
   GameObject menu = kit::button(w, won, "MainMenu", kit::centred(kit::kTopRight, {-50, -50}, {70, 70}),
                                 Shape::RoundedRect, {art::kMuted, 0.3f}, {canvas, "MainMenu"});
   kit::icon(w, menu, "Icon", Shape::Home, {44, 44}, art::kWhite);
@@ -392,9 +402,9 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   GameObject lost = card(w, canvas, "LosePanel", kit::say(w, texts::kBallFell), art::kWarm);
   kit::text(w, lost, "Sub", kit::say(w, texts::kTwoSecondsInAir), kit::at(kit::kTop, {0, -150}, {520, 50}),
             {34, art::kInk});
-  cardButton(w, lost, "Restart", canvas, 330, art::kAccent, kit::say(w, texts::kTryAgain));
-  cardButton(w, lost, "back", canvas, 220, art::kInk, kit::say(w, texts::kLevels));
-  cardButton(w, lost, "MainMenu", canvas, 110, art::kMuted, kit::say(w, texts::kMenu));
+  cardButton(w, lost, "Restart", canvas, kCardRows[0], art::kAccent, kit::say(w, texts::kTryAgain));
+  cardButton(w, lost, "back", canvas, kCardRows[1], art::kInk, kit::say(w, texts::kLevels));
+  cardButton(w, lost, "MainMenu", canvas, kCardRows[2], art::kMuted, kit::say(w, texts::kMenu));
   lost.parent().setActive(false);
   screen.losePanel = lost.parent();
 }

@@ -123,8 +123,9 @@ class TowerLook : public Component {
   Ref<MeshRenderer> pole;
   GameObject ball;
 
-  void start() override { update(); }
-  void update() override {
+  void start() override { lateUpdate(); }
+  // After the frame's routines, where the background's blend moves its colour.
+  void lateUpdate() override {
     if (SpriteRenderer* sky = background.get())
       if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::vec3(sky->color), 1.0f);
     MeshRenderer* core = pole.get();

@@ -153,8 +153,13 @@ Overlay DesktopHost::overlay() const {
         o.push_back(label({{60, 380}, {660, 460}}, words.adTitle, 64.0f, kWhite));
         o.push_back(label({{60, 300}, {660, 360}}, words.adLine, 36.0f, kWhite));
         double left = options_.closeDelaySeconds - open.elapsed;
-        if (left > 0.0) o.push_back(label({{580, 1170}, {680, 1230}}, std::to_string(int(std::ceil(left))), 40.0f, kWhite));
-        else closeButton(o, {640, 1200});
+        // The seconds until it may be closed, in the close button's place and round.
+        if (left > 0.0) {
+          o.push_back(box({glm::vec2(604, 1164), glm::vec2(676, 1236)}, rgba255(0, 0, 0, 110), 1.0f, Shape::Circle));
+          o.push_back(label({{604, 1164}, {676, 1236}}, std::to_string(int(std::ceil(left))), 36.0f, kWhite));
+        } else {
+          closeButton(o, {640, 1200});
+        }
         break;
       }
       case Card::Video: {

@@ -253,6 +253,15 @@ void GlRenderer::begin(DrawTarget target) {
   glDisable(GL_CULL_FACE);
 }
 
+bool GlRenderer::firstCameraClears(Engine& engine) {
+  const Camera* first = nullptr;
+  for (Component* c : engine.world().componentsOfType<Camera>()) {
+    auto* cam = static_cast<Camera*>(c);
+    if (cam->isActiveAndEnabled() && (!first || cam->depth < first->depth)) first = cam;
+  }
+  return !first || first->clearColor;
+}
+
 bool GlRenderer::hasMeshes(Engine& engine) {
   for (Component* c : engine.world().componentsOfType<MeshRenderer>())
     if (c->isActiveAndEnabled() && static_cast<MeshRenderer*>(c)->mesh) return true;
@@ -272,7 +281,42 @@ void GlRenderer::releaseUnusedMeshes() {
   }
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing) {
+bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, glm::ivec2& lo,
+                            glm::ivec2& hi) {
+  World& world = engine.world();
+  const glm::vec2 size(target.size);
+  const float aspect = size.x / std::max(size.y, 1.0f);
+  glm::vec2 min(1e30f), max(-1e30f);
+  for (Component* c : world.componentsOfType<Camera>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    auto* cam = static_cast<Camera*>(c);
+    glm::mat4 viewProj = cam->projection(aspect) * (smoothing ? smoothing->view(*cam) : cam->view());
+    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
+      if (!r->mesh) continue;
+      const GpuMesh& g = gpuMesh(r->mesh);
+      glm::mat4 m = viewProj * (smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld());
+      for (int k = 0; k < 8; ++k) {
+        glm::vec3 p{k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
+                    k & 4 ? g.boundsMax.z : g.boundsMin.z};
+        glm::vec4 clip = m * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere on the screen
+          min = glm::vec2(0.0f);
+          max = size;
+          break;
+        }
+        glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        min = glm::min(min, px);
+        max = glm::max(max, px);
+      }
+    }
+  }
+  // A pixel more each way for edges that land between pixels.
+  lo = glm::ivec2(glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size));
+  hi = glm::ivec2(glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size));
+  return hi.x > lo.x && hi.y > lo.y;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   stats_ = {};
   begin(target);
   World& world = engine.world();
@@ -297,7 +341,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
   const glm::vec3 toLight = -glm::normalize(lightDir);
   float aspect = float(size.x) / float(std::max(size.y, 1));
   // Without meshes nothing writes depth: sprites skip the test and its reads.
-  const bool useDepth = hasMeshes(engine);
+  const bool useDepth = meshes && hasMeshes(engine);
   for (Camera* cam : cameras) {
     glm::mat4 view = smoothing ? smoothing->view(*cam) : cam->view(), projection = cam->projection(aspect);
     glm::mat4 viewProj = projection * view;
@@ -388,7 +432,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
     forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
-      if (!r.mesh) return;
+      if (!r.mesh || !useDepth) return;
       if (r.material && r.material->color().w < 0.999f)
         later.push_back({r.sortingOrder, depthOf(r.gameObject()), 1, &r});
       else opaque.emplace_back(nearestDepth(placement(r.gameObject()), gpuMesh(r.mesh)), &r);
@@ -416,7 +460,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
     // Then everything that blends, back to front, testing depth without writing it.
     glDepthMask(GL_FALSE);
-    batch_.setProjection(viewProj);
+    batch_.setProjection(viewProj, glm::vec2(size));
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
@@ -490,19 +534,16 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
   put({0.0f, 0.0f}, color);
 }
 
-bool GlRenderer::clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
-  // Opaque, upright and at least a pixel each way: a clear paints it at once,
-  // where the shader would shade and blend every pixel.
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+  // Opaque, upright and at least a pixel each way: a plain colour on whole
+  // pixels, where the shape shader would shade and blend every pixel.
   if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
-  batch_.flush();
-  glScissor(target.origin.x + int(lo.x), target.origin.y + int(lo.y), int(hi.x - lo.x), int(hi.y - lo.y));
-  glClearColor(color.x, color.y, color.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
+  batch_.solid(snapped, color);
   return true;
 }
 
@@ -510,7 +551,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
   begin(target);
   glDisable(GL_DEPTH_TEST);
   glm::vec2 screen(target.size);
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
     if (e.alpha <= 0.0f) return;
     if (auto* img = e.object.getComponent<Image>(); img && img->isActiveAndEnabled()) {
@@ -529,7 +570,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
       }
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && clearRect(cs, c, target)))
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
         batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
       ++stats_.uiElements;
     }
@@ -552,7 +593,7 @@ void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
   glm::vec2 offset = (screen / scale - ref) * 0.5f;
   glm::mat4 toScreen = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *
                        glm::translate(glm::mat4(1.0f), glm::vec3(offset, 0.0f));
-  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+  batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   for (const OverlayItem& item : overlay) {
     if (item.color.w > 0.0f) {
       Sprite s;

@@ -41,12 +41,18 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // The cameras' pictures of the world, bodies where `smoothing` draws them.
-  void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr);
+  // The cameras' pictures of the world, bodies where `smoothing` draws them;
+  // without its meshes (and without depth) when `meshes` is false.
+  void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr, bool meshes = true);
+  // The rect of the target's pixels (from its origin, `lo` inclusive, `hi`
+  // exclusive) that the world's meshes may cover; false when none is seen.
+  bool meshBounds(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, glm::ivec2& lo, glm::ivec2& hi);
   // The canvases over it.
   void drawUi(Engine& engine, DrawTarget target);
   // Overlay items in reference pixels scaled to the target.
   void drawOverlay(const Overlay& overlay, DrawTarget target);
+  // Whether the first camera clears the picture (else it draws over what is there).
+  static bool firstCameraClears(Engine& engine);
   // Whether the world holds meshes (the one kind whose edges need multisampling).
   static bool hasMeshes(Engine& engine);
   // Meshes that no renderer holds any more leave the GPU (once a frame).
@@ -74,9 +80,9 @@ class GlRenderer {
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
   void begin(DrawTarget target);
-  // Paints an opaque upright rect (screen corners `c`) by clearing it; false
-  // when it is not one.
-  bool clearRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
+  // Paints an opaque upright rect (screen corners `c`) as a plain colour on
+  // whole pixels; false when it is not one.
+  bool solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 

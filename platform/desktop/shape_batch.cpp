@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/log.h"
@@ -47,10 +48,18 @@ unsigned buildProgram(const char* vs, const char* fs, const Log& log) {
   return p;
 }
 
+namespace {
+
+// A piece joins a run at most this many runs back, and a run draws at most
+// this many vertices: software GL keeps its fast paths for modest draws.
+constexpr int kLookBack = 48;
+constexpr std::size_t kMaxRunVertices = 768;
+
+}  // namespace
+
 ShapeBatch::ShapeBatch(const Log& log) : log_(log) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   struct Attr {
@@ -66,20 +75,11 @@ ShapeBatch::ShapeBatch(const Log& log) : log_(log) {
     glVertexAttribPointer(i, attrs[i].size, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
                           reinterpret_cast<const void*>(attrs[i].offset));
   }
-  // One index list for the largest batch: quads as two triangles.
-  std::vector<std::uint32_t> idx;
-  constexpr std::uint32_t kMaxQuads = 16384;
-  idx.reserve(kMaxQuads * 6);
-  for (std::uint32_t q = 0; q < kMaxQuads; ++q)
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + i);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(std::uint32_t)), idx.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
 }
 
 ShapeBatch::~ShapeBatch() {
   glDeleteBuffers(1, &vbo_);
-  glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
   for (const auto& [kind, p] : programs_) glDeleteProgram(p.id);
 }
@@ -95,58 +95,170 @@ const ShapeBatch::Program& ShapeBatch::program(int kind) {
   return it->second;
 }
 
-void ShapeBatch::setProjection(const glm::mat4& vp) {
+void ShapeBatch::setProjection(const glm::mat4& vp, glm::vec2 viewportPixels) {
   flush();
   viewProj_ = vp;
+  viewport_ = viewportPixels;
 }
 
-void ShapeBatch::push(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
-                      glm::vec4 params, glm::vec4 arc) {
+bool ShapeBatch::toPixels(const glm::vec3& p, glm::vec2& out) const {
+  glm::vec4 clip = viewProj_ * glm::vec4(p, 1.0f);
+  if (clip.w <= 1e-6f) return false;
+  out = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * viewport_;
+  return true;
+}
+
+glm::vec2 ShapeBatch::pixelsPerUnit(const glm::vec3 c[4], glm::vec2 half) const {
+  glm::vec2 p[4];
+  for (int i = 0; i < 4; ++i)
+    if (!toPixels(c[i], p[i])) return glm::vec2(0.0f);
+  if (half.x <= 0.0f || half.y <= 0.0f) return glm::vec2(0.0f);
+  glm::vec2 ex = p[1] - p[0], ey = p[3] - p[0];
+  float lx = glm::length(ex), ly = glm::length(ey);
+  if (lx <= 0.0f || ly <= 0.0f) return glm::vec2(0.0f);
+  // A slanted quad is thinner across than along its sides.
+  float slant = std::abs(ex.x * ey.y - ex.y * ey.x) / (lx * ly);
+  return glm::vec2(std::min(lx, glm::length(p[2] - p[3])) / (2.0f * half.x),
+                   std::min(ly, glm::length(p[2] - p[1])) / (2.0f * half.y)) * slant;
+}
+
+bool ShapeBatch::Run::overlaps(const Box& b) const {
+  if (!bounds.overlaps(b)) return false;
+  for (const Box& p : pieces)
+    if (p.overlaps(b)) return true;
+  return false;
+}
+
+void ShapeBatch::place(int kind, bool blend) {
+  if (piece_.empty()) return;
+  Box box;
+  for (const ShapeVertex& v : piece_) {
+    glm::vec2 p;
+    if (!toPixels(v.position, p)) {  // behind the eye: over everything
+      box = {glm::vec2(-1e30f), glm::vec2(1e30f)};
+      break;
+    }
+    box.min = glm::min(box.min, p);
+    box.max = glm::max(box.max, p);
+  }
+  // The latest run of the same shader and blending, unless a run after it
+  // overlaps the piece (the piece must be drawn after that one).
+  Run* target = nullptr;
+  for (int i = int(used_) - 1, looked = 0; i >= 0 && looked < kLookBack; --i, ++looked) {
+    Run& r = runs_[std::size_t(i)];
+    if (r.kind == kind && r.blend == blend) {
+      if (r.vertices.size() + piece_.size() <= kMaxRunVertices) target = &r;
+      break;
+    }
+    if (r.overlaps(box)) break;
+  }
+  if (!target) {
+    if (used_ == runs_.size()) runs_.emplace_back();
+    target = &runs_[used_++];
+    target->kind = kind;
+    target->blend = blend;
+    target->vertices.clear();
+    target->pieces.clear();
+    target->bounds = {};
+  }
+  target->vertices.insert(target->vertices.end(), piece_.begin(), piece_.end());
+  target->bounds.min = glm::min(target->bounds.min, box.min);
+  target->bounds.max = glm::max(target->bounds.max, box.max);
+  target->pieces.push_back(box);
+  piece_.clear();
+}
+
+void ShapeBatch::whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
+                       int kind, bool blend, glm::vec4 params, glm::vec4 arc) {
   // Nothing to see (a faded-out layer): no pixels to pay for.
   if (colors[0].w <= 0.0f && colors[1].w <= 0.0f && colors[2].w <= 0.0f && colors[3].w <= 0.0f) return;
-  int kind = int(params.x);
-  if (kind != kind_ || vertices_.size() >= 16384 * 4) flush();
-  kind_ = kind;
   const glm::vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   const glm::vec2 uv[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
-  for (int i = 0; i < 4; ++i) vertices_.push_back({c[i], local[i], half, uv[i], colors[i], params, arc});
+  for (int i : {0, 1, 2, 0, 2, 3}) piece_.push_back({c[i], local[i], half, uv[i], colors[i], params, arc});
+  place(kind, blend);
+}
+
+void ShapeBatch::pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind,
+                        bool blend, glm::vec4 color, glm::vec4 params, glm::vec4 arc) {
+  if (triangles.empty()) return;
+  const glm::vec3 alongX = (c[1] - c[0]) / (2.0f * half.x), alongY = (c[3] - c[0]) / (2.0f * half.y);
+  for (glm::vec2 l : triangles)
+    piece_.push_back({c[0] + alongX * (l.x + half.x) + alongY * (l.y + half.y), l, half, {}, color, params, arc});
+  place(kind, blend);
 }
 
 void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm::vec4 color, float fill) {
+  if (color.w <= 0.0f) return;
+  const glm::vec2 half = glm::abs(size) * 0.5f;
+  const int kind = int(s.shape);
+  const glm::vec4 params{float(kind), s.radius, s.thickness, fill};
+  const glm::vec4 arc{glm::radians(s.arcStart), glm::radians(s.arcEnd), 0, 0};
+  ShapeOutline outline{kind, half, s.radius, s.thickness, arc.x, arc.y, fill};
+  if (splitShape(outline, pixelsPerUnit(c, half), split_)) {
+    pieces(c, half, split_.edges, kind, true, color, params, arc);
+    pieces(c, half, split_.inside, int(QuadKind::Flat), color.w < 1.0f, color, params, arc);
+    return;
+  }
   const glm::vec4 colors[4] = {color, color, color, color};
-  push(c, glm::abs(size) * 0.5f, {}, {}, colors, {float(int(s.shape)), s.radius, s.thickness, fill},
-       {glm::radians(s.arcStart), glm::radians(s.arcEnd), 0, 0});
+  whole(c, half, {}, {}, colors, kind, true, params, arc);
 }
 
 void ShapeBatch::glyph(const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
   const glm::vec4 colors[4] = {color, color, color, color};
-  push(c, {1, 1}, uvMin, uvMax, colors, {float(QuadKind::Glyph), 0, 0, 1}, {});
+  whole(c, {1, 1}, uvMin, uvMax, colors, int(QuadKind::Glyph), true, {float(QuadKind::Glyph), 0, 0, 1}, {});
 }
 
 void ShapeBatch::soft(const glm::vec3 c[4], glm::vec4 color) {
   const glm::vec4 colors[4] = {color, color, color, color};
-  push(c, {1, 1}, {}, {}, colors, {float(QuadKind::Soft), 0, 0, 1}, {});
+  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Soft), true, {float(QuadKind::Soft), 0, 0, 1}, {});
 }
 
 void ShapeBatch::strip(const glm::vec3 c[4], const glm::vec4 colors[4]) {
-  push(c, {1, 1}, {}, {}, colors, {float(QuadKind::Strip), 0, 0, 1}, {});
+  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), true, {float(QuadKind::Flat), 0, 0, 1}, {});
+}
+
+void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color) {
+  const glm::vec4 colors[4] = {color, color, color, color};
+  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), color.w < 1.0f, {float(QuadKind::Flat), 0, 0, 1}, {});
 }
 
 void ShapeBatch::flush() {
-  if (vertices_.empty()) return;
+  if (used_ == 0) return;
   if (beforeDraw) beforeDraw();
-  const Program& p = program(kind_);
-  glUseProgram(p.id);
-  glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  glUniform1i(p.uAtlas, 0);
+  upload_.clear();
+  for (std::size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(ShapeVertex)), vertices_.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(ShapeVertex)), upload_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  std::vector<unsigned> prepared;  // programs given this flush's projection
+  unsigned current = 0;
+  bool blending = true;
+  GLint first = 0;
+  for (std::size_t i = 0; i < used_; ++i) {
+    const Run& r = runs_[i];
+    const Program& p = program(r.kind);
+    if (p.id != current) {
+      glUseProgram(p.id);
+      current = p.id;
+      if (std::find(prepared.begin(), prepared.end(), p.id) == prepared.end()) {
+        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniform1i(p.uAtlas, 0);
+        prepared.push_back(p.id);
+      }
+    }
+    if (r.blend != blending) {
+      if (r.blend) glEnable(GL_BLEND);
+      else glDisable(GL_BLEND);
+      blending = r.blend;
+    }
+    glDrawArrays(GL_TRIANGLES, first, GLsizei(r.vertices.size()));
+    first += GLint(r.vertices.size());
+  }
+  if (!blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
-  vertices_.clear();
+  used_ = 0;
 }
 
 }  // namespace bg

@@ -1,8 +1,11 @@
 #pragma once
 // Batched quads for the shape shaders: every sprite, user-interface image,
-// glyph, particle and trail piece goes through it. Quads are drawn in the
-// order they come; a run of quads of one kind is one draw call.
-// Needs a current GL context.
+// glyph, particle and trail piece goes through it. A round or boxy shape big
+// enough to gain is split (shape_pieces.h): its covered inside is a flat
+// colour, without blending when opaque, and only its edges run the shape
+// shader. Pieces are gathered into one draw call per shader and blending as
+// long as the picture stays the same: a piece joins an earlier draw only when
+// nothing it overlaps was drawn in between. Needs a current GL context.
 
 #include <glm/glm.hpp>
 
@@ -11,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/shape_pieces.h"
 #include "platform/desktop/shape_shaders.h"
 #include "platform/sprite.h"
 
@@ -42,31 +46,63 @@ class ShapeBatch {
   void soft(const glm::vec3 corners[4], glm::vec4 color);
   // A strip piece with colours per corner (trails).
   void strip(const glm::vec3 corners[4], const glm::vec4 colors[4]);
+  // A plain colour with hard edges (an opaque upright rect on whole pixels).
+  void solid(const glm::vec3 corners[4], glm::vec4 color);
 
-  void setProjection(const glm::mat4& viewProjection);
+  // The projection and the size in pixels of the viewport it maps to (how
+  // many pixels a shape covers decides whether it is split).
+  void setProjection(const glm::mat4& viewProjection, glm::vec2 viewportPixels);
   void setAtlas(unsigned texture) { atlas_ = texture; }
   // Called before each draw (the renderer uploads glyphs added since the last).
   std::function<void()> beforeDraw;
   void flush();
 
  private:
-  void push(const glm::vec3 corners[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
-            glm::vec4 params, glm::vec4 arc);
-
+  struct Box {
+    glm::vec2 min{1e30f}, max{-1e30f};
+    bool overlaps(const Box& o) const {
+      return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+  };
+  // Pieces of one shader and blending, in drawing order: triangles.
+  struct Run {
+    int kind = 0;
+    bool blend = true;
+    std::vector<ShapeVertex> vertices;
+    Box bounds;               // of all its pieces
+    std::vector<Box> pieces;  // each piece's own
+    bool overlaps(const Box& b) const;
+  };
   struct Program {
     unsigned id = 0;
     int uViewProj = -1, uAtlas = -1;
   };
+
+  // A quad whole, in the shader of `kind`.
+  void whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
+             int kind, bool blend, glm::vec4 params, glm::vec4 arc);
+  // Triangles given in the quad's local units.
+  void pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind, bool blend,
+              glm::vec4 color, glm::vec4 params, glm::vec4 arc);
+  // Moves the triangles in `piece_` into the run they may join.
+  void place(int kind, bool blend);
+  // Screen pixels per local unit along the quad's axes; 0 where unknown.
+  glm::vec2 pixelsPerUnit(const glm::vec3 c[4], glm::vec2 half) const;
+  bool toPixels(const glm::vec3& p, glm::vec2& out) const;
   // Built when a kind is first drawn.
   const Program& program(int kind);
 
   const Log& log_;
-  std::vector<ShapeVertex> vertices_;
+  std::vector<ShapeVertex> piece_;   // the piece being placed
+  std::vector<Run> runs_;            // the first `used_` are this flush's
+  std::size_t used_ = 0;
+  std::vector<ShapeVertex> upload_;  // every run's vertices, in order
+  ShapePieces split_;                // reused between shapes
   std::unordered_map<int, Program> programs_;
-  int kind_ = 0;  // of the quads in `vertices_`
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   unsigned atlas_ = 0;
   glm::mat4 viewProj_{1.0f};
+  glm::vec2 viewport_{1.0f};
 };
 
 // Compiles and links a program; 0 (with a log line) on failure.

@@ -111,7 +111,7 @@ void main() {
     float m = min(vHalf.x, vHalf.y);
     vec2 q = vLocal / m;  // square units: -1..1 on the shorter side
     float d;
-    if (kind == 0 || kind == 102) d = box(vLocal, vHalf, 0.0);
+    if (kind == 0) d = box(vLocal, vHalf, 0.0);
     else if (kind == 1) d = box(vLocal, vHalf, clamp(vParams.y, 0.0, 1.0) * m);
     else if (kind == 2) d = (length(vLocal / vHalf) - 1.0) * m;
     else if (kind == 3) d = ring(vLocal / vHalf, vParams.z) * m;
@@ -127,10 +127,8 @@ void main() {
       d = max(ring(p, vParams.z), wedge) * m;
     } else if (kind == 5) d = box(vLocal, vHalf, m);
     else d = icon(kind, q) * m;
-    if (kind == 102) { alpha = shown; } else {
-      float w = max(fwidth(d), 1e-6);
-      alpha = clamp(0.5 - d / w, 0.0, 1.0) * shown;
-    }
+    float w = max(fwidth(d), 1e-6);
+    alpha = clamp(0.5 - d / w, 0.0, 1.0) * shown;
   }
   // No discard: a pixel left at alpha 0 blends to nothing, and a shader that
   // never discards lets the depth test drop hidden pixels before shading.
@@ -138,9 +136,17 @@ void main() {
 }
 )";
 
+// The colour alone, nothing else read: the simplest shader runs fastest.
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
 }  // namespace
 
 std::string shapeFragmentSource(int kind) {
+  if (kind == int(QuadKind::Flat)) return kFlatFragment;
   return "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + kFragment;
 }
 

@@ -9,8 +9,10 @@
 
 namespace bg {
 
-// Kinds beyond the sprite shapes (`Shape`).
-enum class QuadKind : int { Glyph = 100, Soft = 101, Strip = 102 };
+// Kinds beyond the sprite shapes (`Shape`). Flat is a plain colour: the
+// covered inside of a shape, trails, solid rects; software GL paints it on a
+// fast path.
+enum class QuadKind : int { Glyph = 100, Soft = 101, Flat = 102 };
 
 extern const char* const kShapeVertexSource;
 // The fragment shader for quads of `kind` (a `Shape` or a `QuadKind`).

@@ -54,7 +54,7 @@ class DesktopWindow final : public Subsystem {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // see drawPicture
     int w = options_.width, h = options_.height;
     if (w <= 0 || h <= 0) {
       w = state_.width;
@@ -201,8 +201,13 @@ class DesktopWindow final : public Subsystem {
     return {{view_.x, window_h_ - view_.y - view_.height}, {view_.width, view_.height}};
   }
 
-  // The scene and the host's cards straight into the window's back buffer:
-  // no copy of the picture, no multisampling but for the world's meshes.
+  // The scene and the host's cards straight into the window's back buffer,
+  // which has no depth buffer: without one, software GL skips whatever a later
+  // opaque draw covers and paints plain opaque pixels on a fast path. Meshes
+  // (the one kind that needs depth) are drawn into an offscreen buffer with
+  // depth, multisampled if asked, as large as the rect they may cover: the
+  // world is drawn there once more with them and copied over its picture
+  // without them. The flat layers go on top in the window.
   void drawPicture(Engine& engine) {
     DrawTarget t = target();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -212,28 +217,45 @@ class DesktopWindow final : public Subsystem {
       glClearColor(0.05f, 0.05f, 0.07f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);  // the bars
     }
-    if (options_.multisample > 1 && GlRenderer::hasMeshes(engine)) {
-      // Mesh edges are the only ones the shaders do not smooth: the world is
-      // drawn multisampled, resolved and copied in; the flat layers go on top.
-      if (!multisampled_) {
-        multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
-        resolved_ = std::make_unique<Framebuffer>(0);
+    glm::ivec2 lo, hi;
+    if (!renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
+      renderer_->drawWorld(engine, t, &smoothing_);
+    } else {
+      // Meshes over most of the picture: the offscreen picture is all of it.
+      glm::ivec2 size = hi - lo;
+      if (float(size.x) * float(size.y) > 0.6f * float(t.size.x) * float(t.size.y)) {
+        lo = glm::ivec2(0);
+        hi = t.size;
+        size = t.size;
+      } else {
+        renderer_->drawWorld(engine, t, &smoothing_, false);
       }
-      multisampled_->resize(t.size.x, t.size.y);
-      resolved_->resize(t.size.x, t.size.y);
-      glBindFramebuffer(GL_FRAMEBUFFER, multisampled_->id());
-      renderer_->drawWorld(engine, {{0, 0}, t.size}, &smoothing_);
+      const bool multisample = options_.multisample > 1;
+      if (!resolved_) resolved_ = std::make_unique<Framebuffer>(0);
+      if (multisample && !multisampled_) multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
+      resolved_->resize(size.x, size.y);
+      if (multisample) multisampled_->resize(size.x, size.y);
+      glBindFramebuffer(GL_FRAMEBUFFER, (multisample ? *multisampled_ : *resolved_).id());
+      if (!multisample && size != t.size && !GlRenderer::firstCameraClears(engine)) {
+        // Nothing clears the picture: start from the one without meshes.
+        glm::ivec2 from = t.origin + lo;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+      }
+      // The whole picture's view, placed so that `lo` lands on the buffer's corner.
+      renderer_->drawWorld(engine, {-lo, t.size}, &smoothing_);
       glDisable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->id());
-      glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.size.x, t.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      if (multisample) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->id());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
       glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_->id());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, t.size.x, t.size.y, t.origin.x, t.origin.y, t.origin.x + t.size.x, t.origin.y + t.size.y,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glm::ivec2 at = t.origin + lo;
+      glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    } else {
-      renderer_->drawWorld(engine, t, &smoothing_);
     }
     renderer_->drawUi(engine, t);
     if (auto* host = desktopHost()) renderer_->drawOverlay(host->overlay(), t);

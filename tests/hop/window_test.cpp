@@ -3,8 +3,6 @@
 // and the play panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,33 +77,21 @@ TEST_F(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
   EXPECT_LT(sky.z, 0.6f) << "the sky beside the card is dimmed";
 }
 
-// A window run of "game3" at 720 x 1280, driven after each frame; the host's
+// "game3" in a 720 x 1280 window, driven after each frame, with the host's
 // switches as given (1: the video and rating buttons show).
-Picture shoot(const std::string& file, int frames, std::function<void(Engine&)> eachFrame, int switches = 1,
-              const char* language = nullptr) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_hop_shots_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+Picture shoot(const std::string& path, int frames, std::function<void(Engine&)> eachFrame, int switches = 1) {
   Engine engine;
-  if (language) engine.store().setString("Language", language);
   BackendOptions backends(false);
   backends.hostVideo = switches;
   backends.hostRating = switches;
   installBackends(engine, backends);
   registerContent(engine);
   EXPECT_TRUE(engine.loadScene("game3"));
-  WindowOptions o;
-  o.width = 720;
-  o.height = 1280;
-  o.frames = frames;
-  o.screenshot = (dir / file).string();
+  WindowOptions o = bg::testing::windowFor(720, 1280, frames);
+  o.screenshot = path;
   o.eachFrame = std::move(eachFrame);
   EXPECT_EQ(runWindowed(engine, o), 0);
-  Picture p = load(o.screenshot);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  return p;
+  return load(o.screenshot);
 }
 
 // Pixels of a reference-pixel box that pass a test.
@@ -130,14 +116,14 @@ void dieAndCloseTheAd(Engine& e) {
     if (auto* host = dynamic_cast<DesktopHost*>(e.host().host())) host->act(DesktopHost::kClose, e.host());
 }
 
+// Points are in reference pixels, y counting up from the bottom.
 TEST_F(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
   struct Case {
     int switches;
     bool cardAtTheBottom;  // 30 px above the full card's bottom edge, between the lower row's buttons
-                           // (y counts up from the bottom, as in the reference layout)
   };
   for (const Case& c : {Case{1, true}, Case{0, false}}) {
-    const Picture p = shoot("end.png", 260, dieAndCloseTheAd, c.switches);
+    const Picture p = shoot(file("end.png"), 260, dieAndCloseTheAd, c.switches);
     const std::string which = "switches " + std::to_string(c.switches);
     expectColor(p, 360, 420, rgba255(51, 57, 77), (which + ": the card under the characters button").c_str());
     const glm::vec3 low = p.at(360, 330);
@@ -152,7 +138,7 @@ TEST_F(HopWindow, TheEndCardFitsTheButtonsThatShowAndTheScoreReadsOverTheDim) {
 }
 
 TEST_F(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
-  const Picture p = shoot("hud.png", 10, [](Engine& e) {
+  const Picture p = shoot(file("hud.png"), 10, [](Engine& e) {
     if (e.frameCount() == 3) e.world().findAllByName("imgBestScore", true)[0].setActive(true);
   });
   // The badge sits in the HUD's row (its middle 52 px below the top): the
@@ -164,7 +150,7 @@ TEST_F(HopWindow, TheRecordBadgeAndTheTapHintReadAboveTheCourse) {
 }
 
 TEST_F(HopWindow, TheCharacterPanelOffersOneWideVideoButtonAndAVideoMark) {
-  const Picture p = shoot("characters.png", 10, [](Engine& e) {
+  const Picture p = shoot(file("characters.png"), 10, [](Engine& e) {
     if (e.frameCount() == 2) e.world().find("_ClassKeeper").sendMessage("BtnCharacterChoose");
   });
   // The wide button under the slots runs across the middle (290 from the bottom).

@@ -3,9 +3,11 @@
 // the level select built from the stored wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
 #include "maze/lift.h"
@@ -259,6 +261,25 @@ TEST_F(MazeTest, ALiftStartsASecondAfterTheBallFirstTouchesItAndRidesOn) {
   EXPECT_GT(glm::length(lift.localPosition() - start), 0.5f);
   seconds(3.0);
   EXPECT_GE(ride.normalizedTime(), 1.0f) << "it stays at the end of its lane";
+}
+
+// The win and lose cards offer each choice once, the last level's too (its
+// "next" leads to the levels, so no second button says "levels").
+TEST_F(MazeTest, TheLevelCardsOfferEachChoiceOnce) {
+  for (const char* level : {"1", "50"}) {
+    load(level, 1);
+    for (const char* panel : {"WinPanel", "LosePanel"}) {
+      std::vector<std::string> labels;
+      for (GameObject b : find(panel).findChild("Card").children())
+        if (b.getComponent<Button>())
+          if (GameObject label = b.findChild("Label"))
+            if (const Text* t = label.getComponent<Text>()) labels.push_back(t->text);
+      EXPECT_EQ(labels.size(), std::string(level) == "50" && std::string(panel) == "WinPanel" ? 2u : 3u) << level << " " << panel;
+      std::vector<std::string> sorted = labels;
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << level << " " << panel;
+    }
+  }
 }
 
 }  // namespace

@@ -1,55 +1,44 @@
 // The tilt maze's levels in the desktop window (an X server needed).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
-#include "app/backends.h"
-#include "content/content.h"
+#include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/world.h"
 #include "platform/settings_store.h"
 #include "tests/support/picture.h"
+#include "tests/support/window_test.h"
 
 namespace bg {
 namespace {
 
-testing::Picture shoot(const char* level, const char* language, int width, int height) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("bg_maze_window_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // the window's placement stays out of the user's files
+using MazeWindow = testing::WindowTest;
+
+testing::Picture shoot(const std::string& path, const char* level, const char* language, int width, int height) {
   Engine engine;
   engine.store().setString("Language", language);
-  installBackends(engine, BackendOptions{false});
-  registerContent(engine);
+  testing::setUpGame(engine);
   EXPECT_TRUE(engine.loadScene(level));
-  WindowOptions o;
-  o.width = width;
-  o.height = height;
-  o.frames = 30;
-  o.screenshot = (dir / "level.png").string();
+  WindowOptions o = testing::windowFor(width, height, 30);
+  o.screenshot = path;
   EXPECT_EQ(runWindowed(engine, o), 0);
-  testing::Picture p = testing::loadPicture(o.screenshot);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
-  return p;
+  return testing::loadPicture(o.screenshot);
 }
 
 // The first levels' hint lies over the board's frame: it stands on a dark
 // pill, its white lines inside it, at phone sizes and in both languages.
-TEST(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+TEST_F(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
   struct Case {
     const char* level;
     const char* language;
     int width, height;
   };
   for (const Case& c : {Case{"1", "zh", 720, 1280}, Case{"1", "en", 720, 1280}, Case{"2", "zh", 1080, 1920}}) {
-    const testing::Picture p = shoot(c.level, c.language, c.width, c.height);
+    const testing::Picture p = shoot(file("level.png"), c.level, c.language, c.width, c.height);
     const std::string which = std::string(c.level) + " " + c.language + " " + std::to_string(c.width);
     // The pill (560 x 110, its bottom 150 above the screen's) at both ends, beside the text.
     for (glm::vec2 at : {glm::vec2(100, 205), glm::vec2(620, 205)}) {
@@ -63,6 +52,33 @@ TEST(MazeWindow, TheHintReadsOnItsDarkPillOverTheBoard) {
         white += got.x > 0.9f && got.y > 0.9f && got.z > 0.9f;
       }
     EXPECT_GT(white, 60) << which << ": the hint's text";
+  }
+}
+
+// A card's button under the pointer grows to 1.2 times and still keeps clear
+// of the buttons above and below it: the card shows between them.
+TEST_F(MazeWindow, AHoveredCardButtonKeepsClearOfItsNeighbours) {
+  Engine engine;
+  testing::setUpGame(engine);
+  ASSERT_TRUE(engine.loadScene("1"));
+  WindowOptions o = testing::windowFor(720, 1280, 110);
+  o.screenshot = file("lose.png");
+  o.eachFrame = [](Engine& e) {
+    if (e.frameCount() == 2) e.world().findAllByName("Canvas", true)[0].sendMessage("OnLose");
+    // The interstitial the loss asks for, closed once it may be.
+    if (e.frameCount() == 100)
+      if (auto* host = dynamic_cast<DesktopHost*>(e.host().host())) host->act(DesktopHost::kClose, e.host());
+    // The middle button ("levels") sits 550 above the bottom of the screen.
+    if (e.frameCount() == 102) e.input().queue({InputEvent::Kind::PointerMove, 0, {360, 550}});
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const testing::Picture p = testing::loadPicture(o.screenshot);
+  const glm::vec3 card = glm::vec3(255, 248, 236) / 255.0f;
+  const glm::vec3 hovered = p.atReference({360 - 215, 550});
+  EXPECT_GT(glm::length(hovered - card), 0.3f) << "the hovered button reaches past its 400 px";
+  for (float y : {614.0f, 486.0f}) {
+    const glm::vec3 got = p.atReference({360, y});
+    EXPECT_LT(glm::length(got - card), 0.08f) << "the card between the buttons at " << y;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "app/backends.h"
@@ -34,6 +35,12 @@ struct Shot {
   int width, height;
   bool gameOver;
 };
+
+// What a shot shows, which also names its test: its bytes would print the
+// struct's padding, different from one build to the next.
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << (s.lamp ? "Dark" : "Light") << s.width << "x" << s.height << (s.gameOver ? "GameOver" : "Title");
+}
 
 class SplashWindow : public ::testing::TestWithParam<Shot> {
  protected:

@@ -1,6 +1,10 @@
 // The look around the rules: paint splashes and bursts, diamonds (chance and
-// pickup), the camera that only follows down, the background's blends.
+// pickup), the camera that only follows down, the background's blends shown
+// as the camera's clear, the discs' colour bands and the pole's tint.
 #include "tests/tower/tower_fixture.h"
+
+#include "content/tower/tower_art.h"
+#include "platform/camera.h"
 
 #include "platform/particles.h"
 #include "tower/background_color_change.h"
@@ -142,6 +146,62 @@ TEST_F(EffectsTest, ABlendBetweenEqualColoursEndsAtOnce) {
   EXPECT_NEAR(background.thisSpriteRenderer->color.x, now.x * 0.9f, 1e-4f);
   frames(200);
   EXPECT_EQ(background.thisSpriteRenderer->color, target);
+}
+
+TEST_F(EffectsTest, TheSkyIsTheCameraClearInTheColourTheBackgroundBlendReached) {
+  GameObject background = object("Main Camera/Background");
+  EXPECT_FALSE(background.getComponent<SpriteRenderer>()->enabled()) << "the sprite itself is never drawn";
+  auto& blend = *background.getComponent<Background_Color_Change>();
+  const Color target = rgba255(200, 236, 246);
+  blend.backgroundColors = {target};
+  blend.thisTime = blend.changeAfter + 1.0f;
+  frames(3);
+  const Color midway = blend.thisSpriteRenderer->color;
+  EXPECT_NE(midway, target);
+  EXPECT_EQ(object("Main Camera").getComponent<Camera>()->backgroundColor, Color(glm::vec3(midway), 1.0f));
+  frames(200);
+  EXPECT_EQ(object("Main Camera").getComponent<Camera>()->backgroundColor, target);
+}
+
+TEST_F(EffectsTest, DiscsComeInColourBandsFromTheTopOfEveryTowerAndThePoleFollowsTheBall) {
+  auto colourOf = [](GameObject disc, const char* tag) {
+    for (GameObject part : disc.getComponent<Cheese_Behavior>()->parts())
+      if (part.compareTag(tag)) return part.getComponent<MeshRenderer>()->material->color();
+    return Color(-1.0f);
+  };
+  auto checkBands = [&] {
+    const std::vector<GameObject> discs = object("Tower").children();
+    ASSERT_EQ(int(discs.size()), tower().initialCheeses);
+    for (std::size_t k = 0; k < discs.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(colourOf(discs[k], "Cheese"), tower_art::themeAt(int(k)).disc);
+      const Color deadly = colourOf(discs[k], "Enemy");
+      if (deadly.x >= 0.0f) {
+        EXPECT_EQ(deadly, tower_art::kEnemy);
+      }
+    }
+  };
+  frames(tower().initialCheeses);
+  checkBands();
+  EXPECT_NE(tower_art::themeAt(tower_art::kDiscsPerTheme).disc, tower_art::themeAt(0).disc);
+  EXPECT_EQ(tower_art::themeAt(tower_art::kDiscsPerTheme * tower_art::kThemeCount).disc, tower_art::themeAt(0).disc);
+  // A reset starts the bands again at the top.
+  Cheese_Spawner::resetTrigger = true;
+  frames(1 + tower().initialCheeses);
+  checkBands();
+
+  // The pole eases to the tint of the band the ball is in, and back after a reset.
+  const auto& pole = *object("Pole").getComponent<MeshRenderer>();
+  const float spacing = tower().distanceBetweenCheeses;
+  EXPECT_EQ(pole.material->color(), tower_art::themeAt(0).pole);
+  const glm::vec3 start = ball().position();
+  ball().getComponent<Rigidbody>()->setKinematic(true);
+  ball().setPosition({start.x, tower().initialYSpawn - spacing * (tower_art::kDiscsPerTheme - 0.5f), start.z});
+  frames(90);
+  EXPECT_LT(glm::length(pole.material->color() - tower_art::themeAt(tower_art::kDiscsPerTheme).pole), 0.01f);
+  ball().setPosition(start);
+  frames(90);
+  EXPECT_LT(glm::length(pole.material->color() - tower_art::themeAt(0).pole), 0.01f);
 }
 
 }  // namespace

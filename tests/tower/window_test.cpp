@@ -76,10 +76,17 @@ class TowerWindow : public testing::WindowTest {
 
 };
 
+// Cosine of the angle between two colours: 1 for the same hue and mix, whatever the brightness.
+float sameMix(glm::vec3 a, glm::vec3 b) { return glm::dot(glm::normalize(a), glm::normalize(b)); }
+
+// A phone's two common sizes and a landscape window (its picture is the 9:16 part between the bars).
+const glm::ivec2 kSizes[] = {{720, 1280}, {1080, 1920}, {1280, 720}};
+
 TEST_F(TowerWindow, TheMenusBestScoreStandsOnASolidBadgeOverThePole) {
-  for (glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(1080, 1920)}) {
+  for (glm::ivec2 size : kSizes) {
+    SCOPED_TRACE(size.x);
     testing::Picture p = shoot("menu", size);
-    ASSERT_EQ(p.width, size.x);
+    ASSERT_EQ(p.height, size.y);
     // Over the pole's top (x 360), between the label and the value: the badge, not the pole.
     expectNear(p, {236, 1280 - 400}, rgb255(255, 255, 255), "the badge's left part");
     expectNear(p, {480, 1280 - 470}, rgb255(255, 255, 255), "the badge's right part, over the pole's side");
@@ -87,7 +94,8 @@ TEST_F(TowerWindow, TheMenusBestScoreStandsOnASolidBadgeOverThePole) {
 }
 
 TEST_F(TowerWindow, ThePauseCardIsSolidOverTheDimmedGame) {
-  for (glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(1080, 1920)}) {
+  for (glm::ivec2 size : kSizes) {
+    SCOPED_TRACE(size.x);
     testing::Picture p = shoot("pause", size, {send(2, "SetGame"), send(4, "SetPause")});
     // Between the card's two lower buttons, right in front of the pole: the card's white.
     expectNear(p, {360, 400}, rgb255(255, 255, 255), "the card over the pole");
@@ -99,12 +107,6 @@ TEST_F(TowerWindow, ThePauseCardIsSolidOverTheDimmedGame) {
         << "the game beside the card is dimmed";
   }
 }
-
-// Cosine of the angle between two colours: 1 for the same hue and mix, whatever the brightness.
-float sameMix(glm::vec3 a, glm::vec3 b) { return glm::dot(glm::normalize(a), glm::normalize(b)); }
-
-// A phone's two common sizes and a landscape window (its picture is the 9:16 part between the bars).
-const glm::ivec2 kSizes[] = {{720, 1280}, {1080, 1920}, {1280, 720}};
 
 TEST_F(TowerWindow, TheTowerStandsInItsColoursLitFromAboveUnderASoftSky) {
   for (glm::ivec2 size : kSizes) {

@@ -107,6 +107,14 @@ TEST_F(Host, InterstitialClosesOnlyAfterItsDelay) {
   engine_.host().call("show_Inter_Ad");
   host_->act(DesktopHost::kClose, engine_.host());
   EXPECT_EQ(host_->card(), DesktopHost::Card::Interstitial);
+  // Until then its seconds stand in a round mark where the close button comes.
+  const glm::vec2 closeAt{640, 1200};
+  bool mark = false, count = false;
+  for (const OverlayItem& item : host_->overlay()) {
+    mark = mark || (item.shape == Shape::Circle && item.rect.center() == closeAt);
+    count = count || (item.text == "2" && item.rect.center() == closeAt);
+  }
+  EXPECT_TRUE(mark && count);
   run(2.0);
   tapAction(DesktopHost::kClose);
   EXPECT_FALSE(host_->modal());

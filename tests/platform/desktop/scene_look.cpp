@@ -8,10 +8,12 @@
 //   N:tap:X:Y  N:down:X:Y  N:move:X:Y  N:up      the pointer
 //   N:click:OBJECT      presses the button on the object (a name, or a path from a top object)
 //   N:send:OBJECT:OP    calls the object's operation
+//   N:show:OBJECT       activates the object (a panel the game would open)
 //   N:host:METHOD       a host call (opens its card)
 //   N:card:ACTION       the open card's button (1 close, 2 rate, 3 later, 4 yes, 5 no)
 //   0:store:KEY:TEXT    a setting before the scene loads ("Language" "en", say); N:int:KEY:VALUE an int
 //   0:switches:V:R      the host's video and rating switches (0 hides the buttons)
+//   0:bot               the game's bot plays
 // The fixed 1/60 s clock keeps every picture the same from run to run.
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +79,8 @@ void act(Engine& e, const std::vector<std::string>& a) {
       if (auto* b = o.getComponent<Button>()) b->press();
   } else if (what == "send") {
     if (GameObject o = resolve(e, a.at(2))) o.sendMessage(a.at(3));
+  } else if (what == "show") {
+    if (GameObject o = resolve(e, a.at(2))) o.setActive(true);
   } else if (what == "host") {
     e.host().call(a.at(2), 1);
   } else if (what == "card") {
@@ -103,7 +107,9 @@ int main(int argc, char** argv) {
     if (a.size() < 2) return 2;
     actions.emplace(std::stol(a[0]), a);
   }
-  Engine engine;  // the fixed clock and a store in memory
+  EngineConfig config;  // the fixed clock and a store in memory
+  for (auto it = actions.lower_bound(0); it != actions.upper_bound(0); ++it) config.bot |= it->second[1] == "bot";
+  Engine engine(config);
   bg::BackendOptions backends(false);
   for (auto it = actions.lower_bound(0); it != actions.upper_bound(0); ++it) {
     const std::vector<std::string>& a = it->second;
