@@ -157,7 +157,7 @@ std::vector<GlyphQuad> Font::layout(std::string_view text, float fontSize, glm::
       const Glyph& g = glyph(c);
       if (g.hasBitmap) {
         glm::vec2 min{pen + g.offset.x * k, baseline + g.offset.y * k};
-        out.push_back({min, min + g.size * k, g.uvMin, g.uvMax});
+        out.push_back({min, min + g.size * k, g.uvMin, g.uvMax, float(kPadding) * k});
       }
       pen += g.advance * k;
     }

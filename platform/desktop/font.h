@@ -22,6 +22,7 @@ class Log;
 struct GlyphQuad {
   glm::vec2 min, max;      // in the text's frame, reference pixels, y up
   glm::vec2 uvMin, uvMax;  // in the atlas
+  float padding = 0.0f;    // of the field around the glyph's box, each side, reference pixels
 };
 
 class Font {

@@ -520,6 +520,20 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
+  // Each glyph's field reaches well past where its edge fades out: keep
+  // enough of it for the smoothing and its neighbouring pixels, not the rest.
+  const float pixelsPerUnit = glm::length(glm::vec2(toScreen[0])), unitsPerTexel = fontSize / Font::kBakeSize;
+  const float keep = (2.5f / std::max(pixelsPerUnit, 1e-3f) + unitsPerTexel);
+  for (GlyphQuad& q : quads) {
+    float trim = std::max(q.padding - keep, 0.0f);
+    glm::vec2 size = q.max - q.min;
+    if (trim <= 0.0f || size.x <= 2.0f * trim || size.y <= 2.0f * trim) continue;
+    glm::vec2 uvTrim = (q.uvMax - q.uvMin) * (trim / size);
+    q.min += trim;
+    q.max -= trim;
+    q.uvMin += uvTrim;
+    q.uvMax -= uvTrim;
+  }
   auto put = [&](glm::vec2 offset, glm::vec4 c) {
     for (const GlyphQuad& q : quads) {
       UiRect r{origin + q.min + offset, origin + q.max + offset};
