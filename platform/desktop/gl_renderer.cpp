@@ -196,12 +196,14 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::uploadAtlas() {
-  if (!font_.ok() || font_.atlasVersion() == atlasVersion_) return;
-  atlasVersion_ = font_.atlasVersion();
+  if (!font_.ok()) return;
+  // The rows with new glyphs only: a whole upload is 4 MB, a frame's worth of time.
+  auto [first, end] = font_.takeChangedRows();
+  if (end <= first) return;
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                  font_.atlas().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                  font_.atlas().data() + std::size_t(first) * Font::kAtlasSize);
 }
 
 const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
