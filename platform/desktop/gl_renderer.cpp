@@ -223,12 +223,14 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::uploadAtlas() {
-  if (!font_.ok() || font_.atlasVersion() == atlasVersion_) return;
-  atlasVersion_ = font_.atlasVersion();
+  if (!font_.ok()) return;
+  // The rows with new glyphs only: a whole upload is 4 MB, a frame's worth of time.
+  auto [first, end] = font_.takeChangedRows();
+  if (end <= first) return;
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                  font_.atlas().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                  font_.atlas().data() + std::size_t(first) * Font::kAtlasSize);
 }
 
 const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
@@ -544,6 +546,20 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
+  // Each glyph's field reaches well past where its edge fades out: keep
+  // enough of it for the smoothing and its neighbouring pixels, not the rest.
+  const float pixelsPerUnit = glm::length(glm::vec2(toScreen[0])), unitsPerTexel = fontSize / Font::kBakeSize;
+  const float keep = (2.5f / std::max(pixelsPerUnit, 1e-3f) + unitsPerTexel);
+  for (GlyphQuad& q : quads) {
+    float trim = std::max(q.padding - keep, 0.0f);
+    glm::vec2 size = q.max - q.min;
+    if (trim <= 0.0f || size.x <= 2.0f * trim || size.y <= 2.0f * trim) continue;
+    glm::vec2 uvTrim = (q.uvMax - q.uvMin) * (trim / size);
+    q.min += trim;
+    q.max -= trim;
+    q.uvMin += uvTrim;
+    q.uvMax -= uvTrim;
+  }
   auto put = [&](glm::vec2 offset, glm::vec4 c) {
     for (const GlyphQuad& q : quads) {
       UiRect r{origin + q.min + offset, origin + q.max + offset};
