@@ -5,11 +5,12 @@
 # it and could change what they mean.
 #
 # One header set is compiled for bg_platform and shared by the game and
-# content libraries, one for bg_desktop shared by the benchmarks, one with GoogleTest for bg_pch_tests (an empty library of
-# the tests' flags, so a build of a few tests, as scripts/tsan's, builds no
-# other test for it) and shared by the test binaries. Sharing needs the same
-# compile flags and definitions: a target given a definition of its own must
-# leave its group (GCC refuses the header with -Winvalid-pch, an error here).
+# content libraries, one for bg_desktop shared by the benchmarks, and one with
+# GoogleTest for bg_pch_tests (an empty library of the tests' flags, so a build
+# of a few tests builds no other test for it) shared by the test binaries.
+# Sharing needs the same compile flags and definitions: a target given a
+# definition of its own must leave its group (GCC refuses the header with
+# -Winvalid-pch, an error here).
 # Targets not named build as before.
 
 set(bg_pch_headers
@@ -18,36 +19,33 @@ set(bg_pch_headers
   <algorithm> <cmath> <unordered_map>
   <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtc/matrix_transform.hpp> <fmt/format.h>)
 
-set(bg_pch_engine_group bg_shell bg_content bg_hop bg_tower bg_splash bg_roadball bg_maze
-  bg_render_chart ballgames_testbed store_crash_child)
-set(bg_pch_test_group bg_platform_tests bg_app_tests bg_content_tests bg_shell_tests bg_physics_tests
-  bg_store_tests bg_hop_tests bg_tower_tests bg_splash_tests bg_roadball_tests bg_maze_tests bg_test_window
-  bg_hop_window_tests bg_tower_window_tests bg_splash_window_tests bg_roadball_window_tests bg_maze_window_tests)
+# bg_share_headers(OWNER HEADERS... SHARED_BY targets...): OWNER compiles the
+# headers; the targets that exist among the others use its compiled ones.
+function(bg_share_headers owner)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;SHARED_BY")
+  target_precompile_headers(${owner} PRIVATE ${arg_HEADERS})
+  foreach(target ${arg_SHARED_BY})
+    if(TARGET ${target})
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+  endforeach()
+endfunction()
+
+bg_share_headers(bg_platform HEADERS ${bg_pch_headers}
+  SHARED_BY bg_shell bg_content bg_hop bg_tower bg_splash bg_roadball bg_maze bg_render_chart
+            ballgames_testbed store_crash_child)
 # The desktop back end's flags (its font path, SDL's definitions).
-set(bg_pch_desktop_group bg_bench)
+bg_share_headers(bg_desktop HEADERS ${bg_pch_headers} SHARED_BY bg_bench)
 
-target_precompile_headers(bg_platform PRIVATE ${bg_pch_headers})
-foreach(target ${bg_pch_engine_group})
-  if(TARGET ${target})
-    target_precompile_headers(${target} REUSE_FROM bg_platform)
-  endif()
-endforeach()
-
-target_precompile_headers(bg_desktop PRIVATE ${bg_pch_headers})
-foreach(target ${bg_pch_desktop_group})
-  if(TARGET ${target})
-    target_precompile_headers(${target} REUSE_FROM bg_desktop)
-  endif()
-endforeach()
-
-if(BG_TESTS)
+# scripts/tsan builds a single test file: compiling the set for it costs more
+# than it saves.
+if(BG_TESTS AND NOT BG_TSAN)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch_tests.cpp CONTENT "// The tests' precompiled headers are made with this library.\n")
   add_library(bg_pch_tests STATIC ${PROJECT_BINARY_DIR}/pch_tests.cpp)
   target_link_libraries(bg_pch_tests PRIVATE bg_platform GTest::gtest)
-  target_precompile_headers(bg_pch_tests PRIVATE ${bg_pch_headers} <gtest/gtest.h>)
-  foreach(target ${bg_pch_test_group})
-    if(TARGET ${target})
-      target_precompile_headers(${target} REUSE_FROM bg_pch_tests)
-    endif()
-  endforeach()
+  bg_share_headers(bg_pch_tests HEADERS ${bg_pch_headers} <gtest/gtest.h>
+    SHARED_BY bg_platform_tests bg_app_tests bg_content_tests bg_shell_tests bg_physics_tests bg_store_tests
+              bg_hop_tests bg_tower_tests bg_splash_tests bg_roadball_tests bg_maze_tests bg_test_window
+              bg_hop_window_tests bg_tower_window_tests bg_splash_window_tests bg_roadball_window_tests
+              bg_maze_window_tests)
 endif()

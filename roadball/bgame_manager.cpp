@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "shell/button_rule.h"
 #include "shell/service.h"
+#include "shell/texts.h"
 
 namespace bg {
 
@@ -66,8 +67,9 @@ void BGameManager::update() {
     return;
   }
   TimeToPlay -= engine().time().deltaTime();
-  setText(TimeRemaining, roadball::countdownText(TimeToPlay));
-  const std::string distance = roadball::distanceText(distanceReavel);
+  const texts::Language language = texts::language(engine().store());
+  setText(TimeRemaining, roadball::countdownText(TimeToPlay, language));
+  const std::string distance = roadball::distanceText(distanceReavel, language);
   setText(DistanceTravel, distance);
   setText(CurrentScore, distance);
   if (TimeToPlay <= 0.0f) {
@@ -105,7 +107,7 @@ void BGameManager::CheckHighScore() {
 
 void BGameManager::ShowUI() {
   CheckHighScore();
-  setText(HighScore, roadball::bestText(engine().store().getInt(kHighKey, 0)));
+  setText(HighScore, roadball::bestText(engine().store().getInt(kHighKey, 0), texts::language(engine().store())));
   setActive(TimeUpUI, true);
   setActive(HUDUI, false);
   CallShowAds();

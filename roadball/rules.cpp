@@ -46,10 +46,14 @@ int roundHalfEven(float value) {
   return int(std::nearbyint(value));
 }
 
-std::string countdownText(float secondsLeft) { return fmt::format("时间：{}s", roundHalfEven(secondsLeft)); }
+std::string countdownText(float secondsLeft, texts::Language l) {
+  return fmt::format("{}{}{}", texts::in(l, texts::kTimeLabel), roundHalfEven(secondsLeft), texts::in(l, texts::kSecondsUnit));
+}
 
-std::string distanceText(float metres) { return fmt::format("{:.2f}米", metres); }
+std::string distanceText(float metres, texts::Language l) {
+  return fmt::format("{:.2f}{}", metres, texts::in(l, texts::kMetresUnit));
+}
 
-std::string bestText(int metres) { return fmt::format("{}米", metres); }
+std::string bestText(int metres, texts::Language l) { return fmt::format("{}{}", metres, texts::in(l, texts::kMetresUnit)); }
 
 }  // namespace bg::roadball

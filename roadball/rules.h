@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/texts.h"
+
 namespace bg::roadball {
 
 // One row of the swallow table: an object whose name contains `namePart` can be
@@ -52,11 +54,11 @@ float colliderRadius(float visualScaleX);
 // Rounds to the nearest int, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int roundHalfEven(float value);
 
-// "时间：" + seconds left rounded + "s".
-std::string countdownText(float secondsLeft);
-// The distance with two decimals + "米".
-std::string distanceText(float metres);
-// The best distance as the time-up screen shows it: whole metres + "米".
-std::string bestText(int metres);
+// "时间：" + seconds left rounded + "s" ("Time: 60s" in English).
+std::string countdownText(float secondsLeft, texts::Language language = texts::Language::Chinese);
+// The distance with two decimals + "米" ("6.50 m").
+std::string distanceText(float metres, texts::Language language = texts::Language::Chinese);
+// The best distance as the time-up screen shows it: whole metres + "米" ("12 m").
+std::string bestText(int metres, texts::Language language = texts::Language::Chinese);
 
 }  // namespace bg::roadball

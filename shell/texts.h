@@ -68,7 +68,10 @@ inline constexpr Phrase kNewBest{"新纪录!", "New best!"};
 inline constexpr Phrase kBack{"返回", "Back"};
 
 // ---- the road ball game ---------------------------------------------------------------
-// ("时间：", "米" are the game's own labels and read the same in both.)
+// The countdown and the distances: "时间：" + seconds + "s", metres + "米" in Chinese.
+inline constexpr Phrase kTimeLabel{"时间：", "Time: "};
+inline constexpr Phrase kSecondsUnit{"s", "s"};
+inline constexpr Phrase kMetresUnit{"米", " m"};
 inline constexpr Phrase kRoadBallTagline{"滚动小球 吞下整个小镇", "Roll through the town and swallow everything"};
 inline constexpr Phrase kRoadBallHowTo{"拖动屏幕 滚动小球\n吞下比它小的东西来长大\n小心紫色的追兵!",
                                        "Drag to roll the ball.\nSwallow smaller things to grow,\nkeep clear of the purple chasers!"};

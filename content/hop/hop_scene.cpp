@@ -317,11 +317,12 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
   rows.margin = 40;
 
   // The new character, offered under the card.
-  menu.btnNewCharacter = button(w, panel, "btnNewCharacter", at(kCenter, {0, -440}, {320, 110}), Shape::RoundedRect,
+  // Wide enough for "New character!" on one line beside the picture.
+  menu.btnNewCharacter = button(w, panel, "btnNewCharacter", at(kCenter, {0, -440}, {380, 110}), Shape::RoundedRect,
                                 kGold, {keeper, "BtnNewCharacterSelect"});
-  kit::image(w, menu.btnNewCharacter, "ImgNewCharacter", at(kCenter, {-100, 0}, {80, 80}),
+  kit::image(w, menu.btnNewCharacter, "ImgNewCharacter", at(kCenter, {-130, 0}, {80, 80}),
              makeSprite(kCharacters[1].name, kCharacters[1].shape), {kWhite});
-  kit::text(w, menu.btnNewCharacter, "Label", kit::say(w, texts::kNewCharacter), at(kCenter, {50, 0}, {200, 60}), ink(40));
+  kit::text(w, menu.btnNewCharacter, "Label", kit::say(w, texts::kNewCharacter), at(kCenter, {45, 0}, {270, 60}), ink(36));
   menu.btnNewCharacter.setActive(false);
 }
 

@@ -90,7 +90,9 @@ constexpr std::array<Bubble, 7> kBubbles{{
 
 // The more-games panel: a white card over a dimmed hub, one row per game.
 constexpr kit::Place kPanelCard = centred(kCenter, {0, -20}, {620, 1160});
-constexpr glm::vec2 kRowSize{540, 112};
+// A row under the pointer grows to 1.2 times: at this size it stays inside the
+// card and clear of the rows above and below.
+constexpr glm::vec2 kRowSize{500, 104};
 constexpr float kFirstRowBelowTop = 290;
 constexpr float kRowStep = 135;
 constexpr float kThumbScale = 0.36f;  // the card's picture, small, at the row's left
@@ -169,12 +171,12 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
     GameObject thumb = pictureWindow(w, b, "Thumb", centred(kLeft, {70, 0}, hub::kPictureSize));
     thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
     c.picture(w, thumb);
-    kit::text(w, b, "Label", kit::say(w, c.label), centred(kLeft, {285, 0}, {300, 60}), {42, kWhite, true});
+    kit::text(w, b, "Label", kit::say(w, c.label), centred(kLeft, {270, 0}, {280, 60}), {42, kWhite, true});
     kit::shape(w, b, "Play", Shape::Triangle, centred(kRight, {-46, 0}, {40, 40}), {rgba255(255, 255, 255, 220)});
   }
-  GameObject online = button(w, panel, camera, "OpenMoreGame", centred(kBottom, {0, 300}, {540, 92}),
+  GameObject online = button(w, panel, camera, "OpenMoreGame", centred(kBottom, {0, 300}, {500, 92}),
                              {rgba255(227, 242, 253), 0.3f}, "Untagged");
-  kit::caption(w, online, kit::say(w, texts::kMoreGamesOnline), {38, rgba255(30, 136, 229)}, {520, 60});
+  kit::caption(w, online, kit::say(w, texts::kMoreGamesOnline), {38, rgba255(30, 136, 229)}, {480, 60});
   GameObject close = button(w, panel, camera, "BackOneMainmenu", centred(kBottom, {0, 150}, {300, 88}),
                             {rgba255(239, 83, 80), 0.3f}, ButtonEffect::kSingleTag);
   kit::caption(w, close, kit::say(w, texts::kClose), {42, kWhite, true}, {280, 60});

@@ -33,7 +33,8 @@ namespace {
 namespace art = maze_art;
 
 // Ten buttons a page: two across, five down.
-constexpr glm::vec2 kButtonSize{240, 150};
+// 136 high, 165 apart: one under the pointer (1.2 times) keeps clear of the rows beside it.
+constexpr glm::vec2 kButtonSize{240, 136};
 constexpr float kColumnX[] = {-140.0f, 140.0f};
 constexpr float kTopRowY = 330.0f;
 constexpr float kRowStep = 165.0f;

@@ -28,6 +28,7 @@
 #include "content/screen_kit.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/physics/physics3d.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -37,6 +38,7 @@
 #include "roadball/camera_controller.h"
 #include "roadball/drag_input.h"
 #include "roadball/roadball_bot.h"
+#include "roadball/rules.h"
 #include "roadball/screenshot_key.h"
 #include "shell/names.h"
 #include "shell/texts.h"
@@ -115,11 +117,12 @@ void buildHud(World& w, Ui& ui, BGameManager& gm) {
   ui.hud = kit::panel(w, ui.canvas, "HUD").gameObject();
   GameObject time = kit::shape(w, ui.hud, "TimeBox", Shape::RoundedRect, kit::at(kit::kTopLeft, {24, -30}, {300, 80}),
                                {look::kDark, 0.5f});
-  gm.TimeRemaining = &kit::text(w, time, "TimeRemaining", "时间：60s", kit::at(kit::kCenter, {0, 0}, {280, 70}),
+  const texts::Language language = texts::language(w.engine().store());
+  gm.TimeRemaining = &kit::text(w, time, "TimeRemaining", roadball::countdownText(kTimeToPlay, language), kit::at(kit::kCenter, {0, 0}, {280, 70}),
                                 {42, look::kWhite});
   GameObject distance = kit::shape(w, ui.hud, "DistanceBox", Shape::RoundedRect,
                                    kit::at(kit::kTopRight, {-24, -30}, {300, 80}), {look::kDark, 0.5f});
-  gm.DistanceTravel = &kit::text(w, distance, "DistanceTravel", "0.00米", kit::at(kit::kCenter, {0, 0}, {280, 70}),
+  gm.DistanceTravel = &kit::text(w, distance, "DistanceTravel", roadball::distanceText(0.0f, language), kit::at(kit::kCenter, {0, 0}, {280, 70}),
                                  {42, look::kWhite});
   ui.scroll = kit::shape(w, ui.hud, "Scroll", Shape::RoundedRect, kit::at(kit::kBottom, {0, 140}, {600, 90}),
                          {look::kDark, 0.5f});
@@ -154,10 +157,11 @@ void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
   Text& title = label(w, card, "Title", kit::say(w, texts::kTimeUp), kit::at(kit::kTop, {0, -50}, {560, 110}), 84, look::kAccent);
   title.shadow = true;
   label(w, card, "DistanceLabel", kit::say(w, texts::kDistance), kit::at(kit::kTop, {0, -175}, {500, 50}), 34);
-  gm.CurrentScore = &label(w, card, "CurrentScore", "0.00米", kit::at(kit::kTop, {0, -225}, {500, 80}), 64);
+  gm.CurrentScore = &label(w, card, "CurrentScore", roadball::distanceText(0.0f, texts::language(w.engine().store())), kit::at(kit::kTop, {0, -225}, {500, 80}), 64);
   label(w, card, "BestLabel", kit::say(w, texts::kFarthest), kit::at(kit::kTop, {0, -320}, {500, 50}), 34);
   gm.HighScore = &label(w, card, "HighScore", "", kit::at(kit::kTop, {0, -370}, {500, 80}), 64, look::kGood);
-  wideButton(w, card, "RestartGame", kit::at(kit::kBottom, {-60, 50}, {360, 120}), look::kGood, g, "RestartGame",
+  // Left of the middle, so that either button under the pointer (1.2 times) keeps clear of the other.
+  wideButton(w, card, "RestartGame", kit::at(kit::kBottom, {-80, 50}, {340, 120}), look::kGood, g, "RestartGame",
              kit::say(w, texts::kAgain));
   homeButton(w, card, kit::at(kit::kBottomRight, {-40, 60}, {100, 100}), g);
 }

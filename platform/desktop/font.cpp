@@ -62,6 +62,8 @@ Font::Font(const std::string& path, const Log& log) : impl_(std::make_unique<Imp
   descent_ = float(d) * scale_;
   lineGap_ = float(g) * scale_;
   atlas_.assign(std::size_t(kAtlasSize) * kAtlasSize, 0);
+  changedFirst_ = 0;  // the first upload clears the whole texture
+  changedEnd_ = kAtlasSize;
   ok_ = true;
 }
 
@@ -88,6 +90,8 @@ const Font::Glyph& Font::glyph(std::uint32_t cp) {
       glyphs_.clear();
       std::fill(atlas_.begin(), atlas_.end(), std::uint8_t(0));
       shelfX_ = shelfY_ = shelfHeight_ = 0;
+      changedFirst_ = 0;
+      changedEnd_ = kAtlasSize;
     }
     for (int y = 0; y < h; ++y)
       std::copy_n(sdf + y * w, w, atlas_.begin() + std::ptrdiff_t((shelfY_ + y) * kAtlasSize + shelfX_));
@@ -96,12 +100,21 @@ const Font::Glyph& Font::glyph(std::uint32_t cp) {
     g.uvMin = {float(shelfX_) / kAtlasSize, float(shelfY_) / kAtlasSize};
     g.uvMax = {float(shelfX_ + w) / kAtlasSize, float(shelfY_ + h) / kAtlasSize};
     g.hasBitmap = true;
+    changedFirst_ = std::min(changedFirst_, shelfY_);
+    changedEnd_ = std::max(changedEnd_, shelfY_ + h);
     shelfX_ += w + 1;
     shelfHeight_ = std::max(shelfHeight_, h);
     ++version_;
   }
   if (sdf) stbtt_FreeSDF(sdf, nullptr);
   return glyphs_[cp] = g;
+}
+
+std::pair<int, int> Font::takeChangedRows() {
+  std::pair<int, int> rows = changedEnd_ > changedFirst_ ? std::pair{changedFirst_, changedEnd_} : std::pair{0, 0};
+  changedFirst_ = kAtlasSize;
+  changedEnd_ = 0;
+  return rows;
 }
 
 float Font::lineWidth(std::string_view text, float fontSize) {
@@ -157,7 +170,7 @@ std::vector<GlyphQuad> Font::layout(std::string_view text, float fontSize, glm::
       const Glyph& g = glyph(c);
       if (g.hasBitmap) {
         glm::vec2 min{pen + g.offset.x * k, baseline + g.offset.y * k};
-        out.push_back({min, min + g.size * k, g.uvMin, g.uvMax});
+        out.push_back({min, min + g.size * k, g.uvMin, g.uvMax, float(kPadding) * k});
       }
       pen += g.advance * k;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -22,6 +23,7 @@ class Log;
 struct GlyphQuad {
   glm::vec2 min, max;      // in the text's frame, reference pixels, y up
   glm::vec2 uvMin, uvMax;  // in the atlas
+  float padding = 0.0f;    // of the field around the glyph's box, each side, reference pixels
 };
 
 class Font {
@@ -46,6 +48,9 @@ class Font {
   // The atlas: one byte per texel; `atlasVersion` rises when glyphs were added.
   const std::vector<std::uint8_t>& atlas() const { return atlas_; }
   int atlasVersion() const { return version_; }
+  // The atlas rows [first, end) changed since the last call ({0, 0}: none), so
+  // an upload sends those rows alone, not the whole atlas for one new glyph.
+  std::pair<int, int> takeChangedRows();
 
  private:
   struct Glyph {
@@ -65,6 +70,7 @@ class Font {
   std::vector<std::uint8_t> atlas_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int version_ = 0;
+  int changedFirst_ = kAtlasSize, changedEnd_ = 0;
   const Log& log_;
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -133,6 +134,32 @@ float bendOf(const Mesh& m) {
   return bend;
 }
 
+// The planes of a view in world space (ax + by + cz + d >= 0 inside), for
+// leaving out meshes that lie wholly outside it.
+struct ViewPlanes {
+  explicit ViewPlanes(const glm::mat4& viewProj) {
+    const glm::vec4 w(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
+    for (int i = 0; i < 3; ++i) {
+      const glm::vec4 row(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+      planes[2 * i] = w + row;
+      planes[2 * i + 1] = w - row;
+    }
+  }
+  bool outside(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius * glm::length(glm::vec3(p))) return true;
+    return false;
+  }
+  glm::vec4 planes[6];
+};
+
+// A sphere around a mesh's vertices as placed by `model`: centre and radius.
+std::pair<glm::vec3, float> placedSphere(const glm::mat4& model, glm::vec3 centre, float radius) {
+  const glm::mat3 linear(model);
+  const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+  return {glm::vec3(model * glm::vec4(centre, 1.0f)), radius * scale};
+}
+
 // The active and enabled components of type T, from the world's kept list
 // (no scan of every component each frame).
 template <class T, class F>
@@ -196,12 +223,14 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::uploadAtlas() {
-  if (!font_.ok() || font_.atlasVersion() == atlasVersion_) return;
-  atlasVersion_ = font_.atlasVersion();
+  if (!font_.ok()) return;
+  // The rows with new glyphs only: a whole upload is 4 MB, a frame's worth of time.
+  auto [first, end] = font_.takeChangedRows();
+  if (end <= first) return;
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                  font_.atlas().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                  font_.atlas().data() + std::size_t(first) * Font::kAtlasSize);
 }
 
 const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
@@ -291,14 +320,19 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
     if (!c->isActiveAndEnabled()) continue;
     auto* cam = static_cast<Camera*>(c);
     glm::mat4 viewProj = cam->projection(aspect) * (smoothing ? smoothing->view(*cam) : cam->view());
-    for (MeshRenderer* r : world.findComponents<MeshRenderer>()) {
-      if (!r->mesh) continue;
+    const ViewPlanes planes(viewProj);
+    for (Component* m : world.componentsOfType<MeshRenderer>()) {
+      auto* r = static_cast<MeshRenderer*>(m);
+      if (!r->isActiveAndEnabled() || !r->mesh) continue;
       const GpuMesh& g = gpuMesh(r->mesh);
-      glm::mat4 m = viewProj * (smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld());
+      const glm::mat4 model = smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld();
+      const auto [centre, radius] = placedSphere(model, g.centre, g.radius);
+      if (planes.outside(centre, radius)) continue;  // not drawn
+      const glm::mat4 mvp = viewProj * model;
       for (int k = 0; k < 8; ++k) {
         glm::vec3 p{k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
                     k & 4 ? g.boundsMax.z : g.boundsMin.z};
-        glm::vec4 clip = m * glm::vec4(p, 1.0f);
+        glm::vec4 clip = mvp * glm::vec4(p, 1.0f);
         if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere on the screen
           min = glm::vec2(0.0f);
           max = size;
@@ -369,24 +403,20 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glUniform3fv(p->uEye, 1, glm::value_ptr(eye));
     }
     const MeshProgram* current = nullptr;
-    // The view's planes in world space (ax + by + cz + d >= 0 inside), for
-    // leaving out meshes that lie wholly outside it.
-    glm::vec4 planes[6];
-    for (int i = 0; i < 3; ++i) {
-      const glm::vec4 row(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
-      const glm::vec4 w(viewProj[0][3], viewProj[1][3], viewProj[2][3], viewProj[3][3]);
-      planes[2 * i] = w + row;
-      planes[2 * i + 1] = w - row;
-    }
+    // How far ahead of the eye a mesh's box comes nearest to it.
+    auto nearestDepth = [&](const glm::mat4& model, const GpuMesh& g) {
+      const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
+                                         g.boundsMax);
+      return glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward);
+    };
+    const ViewPlanes planes(viewProj);
     auto drawMesh = [&](MeshRenderer& r) {
       const GpuMesh& g = gpuMesh(r.mesh);
       glm::mat4 model = placement(r.gameObject());
       glm::mat3 linear(model);
       const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-      const glm::vec3 centre(model * glm::vec4(g.centre, 1.0f));
-      const float radius = g.radius * scale;
-      for (const glm::vec4& plane : planes)
-        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) return;
+      const auto [centre, radius] = placedSphere(model, g.centre, g.radius);
+      if (planes.outside(centre, radius)) return;
       glm::mat4 mvp = viewProj * model;
       glm::mat3 normal = glm::transpose(glm::inverse(linear));
       const MeshProgram* program = &unlit_;
@@ -394,12 +424,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         // Pixels per mesh unit where the mesh comes nearest the eye: its
         // largest scale through the projection's vertical focal length, at
         // the depth of its box's point nearest the eye.
-        float depth = 1.0f;
-        if (!cam->orthographic) {
-          const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
-                                             g.boundsMax);
-          depth = std::max(glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward), cam->nearClip);
-        }
+        const float depth = cam->orthographic ? 1.0f : std::max(nearestDepth(model, g), cam->nearClip);
         const float pixelsPerUnit = scale * std::abs(projection[1][1]) / depth * float(size.y) * 0.5f;
         program = g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
       }
@@ -423,8 +448,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       ++stats_.meshes;
     };
 
-    // Opaque meshes first, writing depth, nearest first: what lies behind
-    // them fails the depth test before it is shaded.
+    // Opaque meshes first, writing depth, nearest first (by the point of
+    // their box nearest the eye, so a long pole counts as near): what lies
+    // behind them fails the depth test before it is shaded.
     std::vector<Transparent> later;
     std::vector<std::pair<float, MeshRenderer*>> opaque;
     auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
@@ -433,7 +459,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       if (!r.mesh || !useDepth) return;
       if (r.material && r.material->color().w < 0.999f)
         later.push_back({r.sortingOrder, depthOf(r.gameObject()), 1, &r});
-      else opaque.emplace_back(depthOf(r.gameObject()), &r);
+      else opaque.emplace_back(nearestDepth(placement(r.gameObject()), gpuMesh(r.mesh)), &r);
     });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Opaque: nothing to blend with, and back faces lie behind front ones.
@@ -520,6 +546,20 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
+  // Each glyph's field reaches well past where its edge fades out: keep
+  // enough of it for the smoothing and its neighbouring pixels, not the rest.
+  const float pixelsPerUnit = glm::length(glm::vec2(toScreen[0])), unitsPerTexel = fontSize / Font::kBakeSize;
+  const float keep = (2.5f / std::max(pixelsPerUnit, 1e-3f) + unitsPerTexel);
+  for (GlyphQuad& q : quads) {
+    float trim = std::max(q.padding - keep, 0.0f);
+    glm::vec2 size = q.max - q.min;
+    if (trim <= 0.0f || size.x <= 2.0f * trim || size.y <= 2.0f * trim) continue;
+    glm::vec2 uvTrim = (q.uvMax - q.uvMin) * (trim / size);
+    q.min += trim;
+    q.max -= trim;
+    q.uvMin += uvTrim;
+    q.uvMax -= uvTrim;
+  }
   auto put = [&](glm::vec2 offset, glm::vec4 c) {
     for (const GlyphQuad& q : quads) {
       UiRect r{origin + q.min + offset, origin + q.max + offset};

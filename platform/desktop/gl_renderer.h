@@ -91,7 +91,6 @@ class GlRenderer {
   // Lit at the corners, lit at every pixel (curved meshes near the camera), unlit.
   MeshProgram lit_, litPerPixel_, unlit_;
   unsigned atlasTexture_ = 0;
-  int atlasVersion_ = -1;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   RenderStats stats_;
 };

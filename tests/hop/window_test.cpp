@@ -79,8 +79,11 @@ TEST_F(HopWindow, TheCharacterPanelIsASolidCardShowingTheCharactersAsInPlay) {
 
 // "game3" in a 720 x 1280 window, driven after each frame, with the host's
 // switches as given (1: the video and rating buttons show).
-Picture shoot(const std::string& path, int frames, std::function<void(Engine&)> eachFrame, int switches = 1) {
+Picture shoot(const std::string& path, int frames, std::function<void(Engine&)> eachFrame, int switches = 1,
+              const char* language = nullptr, int acorns = 0) {
   Engine engine;
+  if (language) engine.store().setString("Language", language);
+  engine.store().setInt("acorns", acorns);
   BackendOptions backends(false);
   backends.hostVideo = switches;
   backends.hostRating = switches;
@@ -157,6 +160,16 @@ TEST_F(HopWindow, TheCharacterPanelOffersOneWideVideoButtonAndAVideoMark) {
   for (int x : {200, 380, 540}) expectColor(p, x, 290, hop_look::kGold, "the wide video button");
   // The round video mark in the top left corner, across from the close button.
   expectColor(p, 360 - 230, 910 - 28, hop_look::kGold, "the video mark");
+}
+
+// With enough acorns the game over unlocks a character: its button under the
+// card says so on one line in English too.
+TEST_F(HopWindow, TheNewCharacterButtonSaysSoOnOneLine) {
+  const Picture p = shoot(file("new.png"), 260, dieAndCloseTheAd, 1, "en", 120);
+  // The button 380 x 110 round (360, 200); its label's ink right of the picture.
+  expectColor(p, 360 - 180, 200 - 45, hop_look::kGold, "the new-character button");
+  EXPECT_GT(count(p, {260, 190}, {560, 210}, dark), 20) << "the label's line";
+  EXPECT_EQ(count(p, {260, 224}, {560, 250}, dark) + count(p, {260, 150}, {560, 176}, dark), 0) << "a second line";
 }
 
 }  // namespace

@@ -82,5 +82,25 @@ TEST_F(MazeWindow, AHoveredCardButtonKeepsClearOfItsNeighbours) {
   }
 }
 
+// A level button under the pointer keeps clear of the buttons around it: the
+// sky shows between them.
+TEST_F(MazeWindow, AHoveredLevelButtonKeepsClearOfItsNeighbours) {
+  Engine engine;
+  testing::setUpGame(engine);
+  ASSERT_TRUE(engine.loadScene("LevelSelection"));
+  WindowOptions o = testing::windowFor(720, 1280, 12);
+  o.screenshot = file("levels.png");
+  o.eachFrame = [](Engine& e) {
+    // The left button of the third row, in the middle of the screen's height.
+    if (e.frameCount() == 3) e.input().queue({InputEvent::Kind::PointerMove, 0, {220, 640}});
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const testing::Picture p = testing::loadPicture(o.screenshot);
+  const glm::vec3 sky = glm::vec3(38, 70, 108) / 255.0f;
+  EXPECT_GT(glm::length(p.atReference({220, 640 + 76}) - sky), 0.2f) << "the hovered button grows past its 136 px";
+  for (glm::vec2 gap : {glm::vec2(220, 730), glm::vec2(220, 550), glm::vec2(372, 640)})
+    EXPECT_LT(glm::length(p.atReference(gap) - sky), 0.08f) << "the sky at " << gap.x << ", " << gap.y;
+}
+
 }  // namespace
 }  // namespace bg

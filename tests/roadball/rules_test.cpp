@@ -93,5 +93,13 @@ TEST(RoadBallRules, TextsShowTheLiteralUnits) {
   EXPECT_EQ(bestText(0), "0米");
 }
 
+TEST(RoadBallRules, TextsInEnglishWhenThePlayerChoseIt) {
+  const bg::texts::Language en = bg::texts::Language::English;
+  EXPECT_EQ(countdownText(59.98f, en), "Time: 60s");
+  EXPECT_EQ(distanceText(6.5f, en), "6.50 m");
+  EXPECT_EQ(bestText(12, en), "12 m");
+  EXPECT_EQ(countdownText(59.98f, bg::texts::Language::Chinese), "时间：60s");
+}
+
 }  // namespace
 }  // namespace roadball_test

@@ -9,6 +9,7 @@
 #include "content/roadball/roadball_look.h"
 #include "roadball/bgame_manager.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
 #include "tests/support/picture.h"
@@ -82,6 +83,33 @@ TEST_F(RoadBallWindow, TheTimeUpCardShowsOverTheTown) {
   // Above the card: the town, darkened.
   const glm::vec3 above = p.atReference({360, 1200});
   EXPECT_LT(above.x + above.y + above.z, card.x + card.y + card.z - 0.5f);
+}
+
+// On the time-up card, "Again" under the pointer (1.2 times) keeps clear of the
+// home button beside it: the card shows between them. (The home button grown
+// leaves a wider gap, so this is the case that tells.)
+TEST_F(RoadBallWindow, AHoveredAgainButtonKeepsClearOfTheHomeButton) {
+  Engine engine;
+  bg::testing::setUpGame(engine);
+  ASSERT_TRUE(engine.loadScene("Game"));
+  WindowOptions o = bg::testing::windowFor(720, 1280, 140);
+  o.screenshot = file("hover.png");
+  o.eachFrame = [](Engine& e) {
+    BGameManager* manager = BGameManager::_gameManager.get();
+    if (e.frameCount() == 2 && manager) {
+      manager->PlayButton();
+      manager->ShowUI();
+    }
+    if (auto* host = dynamic_cast<DesktopHost*>(e.host().host()); host && host->card() == DesktopHost::Card::Interstitial)
+      host->back(e.host());
+    // "Again" is 340 x 120 round (280, 440); home 100 x 100 round (570, 440).
+    if (e.frameCount() == 130) e.input().queue({InputEvent::Kind::PointerMove, 0, {280, 440}});
+  };
+  ASSERT_EQ(runWindowed(engine, o), 0);
+  const bg::testing::Picture p = bg::testing::loadPicture(o.screenshot);
+  const glm::vec3 card = glm::vec3(roadball_look::kCard);
+  EXPECT_GT(glm::length(p.atReference({465, 440}) - card), 0.2f) << "the hovered button grows past its edge";
+  EXPECT_LT(glm::length(p.atReference({502, 440}) - card), 0.08f) << "the card between it and the home button";
 }
 
 }  // namespace

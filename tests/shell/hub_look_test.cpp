@@ -212,6 +212,24 @@ TEST_F(HubLook, MoreGamesPanelIsAWhiteCardOverTheDimmedHub) {
                "panel.png");
 }
 
+TEST_F(HubLook, AHoveredRowOfTheMoreGamesPanelStaysInsideTheCardAndClearOfItsNeighbours) {
+  // The pointer over the road ball row (the fourth, its middle 585 above the bottom).
+  Picture p = shoot("panel_hover.png", 720, 1280, 0, [](Engine& e) {
+    if (e.frameCount() == 2)
+      for (GameObject o : e.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
+    if (e.frameCount() == 4) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 360, 1280 - 585);
+  });
+  const glm::vec3 road = rgb255(67, 160, 71);
+  expectColors(p, {{"the hovered row, grown past its 500 px", {360 - 280, 585}, road}}, "panel_hover.png");
+  // The card's white beside it (the card is 620 wide) and between it and the rows above and below.
+  expectColors(p,
+               {{"the card left of the row", {56, 585}, rgb255(255, 255, 255)},
+                {"the card right of the row", {664, 585}, rgb255(255, 255, 255)},
+                {"the card above the row", {360, 585 + 73}, rgb255(255, 255, 255)},
+                {"the card below the row", {360, 585 - 73}, rgb255(255, 255, 255)}},
+               "panel_hover.png");
+}
+
 // Headless: the pointer reaches each button where it is drawn, through its
 // picture, its name and the lock; the open panel keeps the hub under it from
 // being pressed.
@@ -237,7 +255,7 @@ TEST(HubPointer, ClicksLandOnTheButtonDrawnUnderThem) {
 
   for (GameObject o : engine.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
   engine.frame();
-  EXPECT_EQ(hit({90, 990}), "BallPass in MoreGameBtn");  // on the row's small picture
+  EXPECT_EQ(hit({180, 990}), "BallPass in MoreGameBtn");  // on the row's small picture
   EXPECT_EQ(hit({360, 450}), "BallPlumio in MoreGameBtn");
   EXPECT_EQ(hit({360, 150}), "BackOneMainmenu in MoreGameBtn");
   EXPECT_EQ(hit({200, 110}), "nothing");    // the more-games button under the card

@@ -77,6 +77,21 @@ TEST_F(Fonts, ChineseAndLatinGlyphsComeFromTheAtlas) {
   EXPECT_EQ(font_.atlasVersion(), version) << "known glyphs are not drawn again";
 }
 
+TEST_F(Fonts, OnlyTheRowsOfNewGlyphsAreToBeUploaded) {
+  ASSERT_TRUE(font_.ok());
+  EXPECT_EQ(font_.takeChangedRows(), std::pair(0, Font::kAtlasSize)) << "the first upload is the whole atlas";
+  EXPECT_EQ(font_.takeChangedRows(), std::pair(0, 0));
+  font_.layout("最高分", 40, {600, 100}, TextAnchor::MiddleLeft);
+  auto [first, end] = font_.takeChangedRows();
+  EXPECT_GT(end, first);
+  EXPECT_LT(end - first, Font::kAtlasSize / 8) << "one shelf of glyphs, not the atlas";
+  for (const GlyphQuad& q : font_.layout("最高分", 40, {600, 100}, TextAnchor::MiddleLeft)) {
+    EXPECT_GE(q.uvMin.y * Font::kAtlasSize, float(first) - 0.5f);
+    EXPECT_LE(q.uvMax.y * Font::kAtlasSize, float(end) + 0.5f);
+  }
+  EXPECT_EQ(font_.takeChangedRows(), std::pair(0, 0)) << "known glyphs change nothing";
+}
+
 TEST_F(Fonts, LinesWrapAtTheWidthAndAlign) {
   auto one = font_.layout("Score 12", 40, {1000, 100}, TextAnchor::MiddleCenter);
   auto wrapped = font_.layout("Score 12 Score 12 Score 12", 40, {200, 400}, TextAnchor::UpperLeft);
