@@ -54,6 +54,25 @@ class ScriptClock final : public Clock {
   double fallback_;
 };
 
+// Lines that only look at the state the run has reached.
+bool checksTheEnd(Kind k) {
+  switch (k) {
+    case Kind::Dump:
+    case Kind::ExpectScene:
+    case Kind::ExpectStore:
+    case Kind::ExpectMissing:
+    case Kind::ExpectActive:
+    case Kind::ExpectText:
+    case Kind::ExpectHost:
+    case Kind::ExpectCount:
+    case Kind::ExpectLog:
+    case Kind::ExpectGravity:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Engine& engine, ScriptedHost& host, std::ostream& out, double frameSeconds,
@@ -130,7 +149,7 @@ void ScenarioRunner::frames(long long n) {
   for (long long i = 0; i < n && !engine_.quitRequested(); ++i) {
     engine_.frame();
     if (!stallWatch_) continue;
-    if (auto stall = stallWatch_->afterFrame(engine_, frameSeconds_)) {
+    if (auto stall = stallWatch_->afterFrame(engine_)) {
       failed_ = true;
       print(JsonObject()
                 .add("frame", engine_.frameCount())
@@ -151,7 +170,6 @@ int ScenarioRunner::run(const Scenario& scenario) {
       printEnd(kError);
       return kError;
     }
-    if (engine_.quitRequested()) break;
   }
   int status = failed_ ? kFailed : kOk;
   printEnd(status);
@@ -237,7 +255,9 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
   const auto& a = c.args;
   Input& input = engine_.input();
   if (c.atFrame >= 0 && !runUntil(c, c.atFrame)) return false;
-  if (engine_.quitRequested()) return true;
+  // After a quit no frame runs and nothing acts, but what the script expects
+  // of the end is still checked: an expectation never passes unseen.
+  if (engine_.quitRequested() && !checksTheEnd(c.kind)) return true;
   switch (c.kind) {
     case Kind::Seed:
       engine_.random().reseed(std::uint64_t(c.count));
@@ -442,6 +462,10 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     case Kind::Pause:
       // The window forgets every touch and held key when it loses focus.
       input.reset();
+      return true;
+    case Kind::Quit:
+      // The player quit (the exit card's Quit): the run ends here, as the program did.
+      engine_.system().quit();
       return true;
     case Kind::ExpectLog: {
       for (const std::string& line : logLines_)

@@ -97,6 +97,7 @@ constexpr Syntax kSyntax[] = {
     {"stick", Kind::Stick, 2, 2, "stick X Y"},
     {"reply", Kind::Reply, 1, 2, "reply OPERATION [TEXT]"},
     {"pause", Kind::Pause, 0, 0, "pause"},
+    {"quit", Kind::Quit, 0, 0, "quit"},
 };
 
 std::optional<long long> wholeNumber(std::string_view s, long long min, long long max) {
@@ -134,7 +135,7 @@ std::optional<std::string> check(ScenarioCommand& c) {
         else if (key == "rating" && (value == "0" || value == "1")) c.hostRating = value == "1";
         else if (key == "answers" && (value == "auto" || value == "manual" || value == "recorded"))
           c.hostAuto = value == "auto" ? 1 : value == "recorded" ? 2 : 0;
-        else return fmt::format("host: \"{}\" is not video=0|1, rating=0|1 or answers=auto|manual", w);
+        else return fmt::format("host: \"{}\" is not video=0|1, rating=0|1 or answers=auto|manual|recorded", w);
       }
       break;
     case Kind::Load:

@@ -18,7 +18,7 @@ struct ScenarioCommand {
     ExpectScene, ExpectStore, ExpectMissing, ExpectActive, ExpectText, ExpectHost, ExpectCount, ExpectLog,
     ExpectGravity,
     // What a recorded session replays (docs/scenarios.md).
-    At, Start, Store, Screen, Times, Pointer, KeyDown, KeyUp, Stick, Reply, Pause,
+    At, Start, Store, Screen, Times, Pointer, KeyDown, KeyUp, Stick, Reply, Pause, Quit,
   };
   Kind kind = Kind::Frames;
   int line = 0;

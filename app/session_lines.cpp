@@ -74,4 +74,6 @@ std::string pauseLine(long long frame) { return fmt::format("at {} pause", frame
 
 std::string atLine(long long frame) { return fmt::format("at {}", frame); }
 
+std::string quitLine(long long frame) { return fmt::format("at {} quit", frame); }
+
 }  // namespace bg

@@ -32,5 +32,7 @@ std::string screenLine(long long frame, int width, int height);
 std::string replyLine(long long frame, const HostAnswer& answer);
 std::string pauseLine(long long frame);
 std::string atLine(long long frame);
+// The end of a session the player quit (the exit card's Quit), not a closed window.
+std::string quitLine(long long frame);
 
 }  // namespace bg

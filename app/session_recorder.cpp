@@ -119,7 +119,8 @@ void SessionRecorder::finish() {
   if (engine_.host().onDeliver) engine_.host().onDeliver = nullptr;
   if (!recording()) return;
   writeLengths();
-  writeLine(atLine(engine_.frameCount()));
+  // A replay of a session the player quit quits at the same frame.
+  writeLine(engine_.quitRequested() ? quitLine(engine_.frameCount()) : atLine(engine_.frameCount()));
   flush();
   if (recording()) {
     out_.close();

@@ -4,7 +4,8 @@
 // file starts with a header, the saved values, the seed and the first scene;
 // then, each with its frame, every input the window gave the engine, every
 // host answer delivered, the screen's size and the controller's stick when
-// they change, each focus loss, and the length of every frame. It is written as
+// they change, each focus loss, and the length of every frame; the last line
+// holds the last frame and whether the player quit there. It is written as
 // the session goes (flushed every few seconds and at the end), so a crash
 // keeps it; a file that cannot be written is one log line, never a crash.
 

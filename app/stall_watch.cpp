@@ -89,8 +89,8 @@ std::uint64_t visibleHash(World& world) {
   return h.value();
 }
 
-std::optional<Stall> StallWatch::afterFrame(Engine& engine, double frameSeconds) {
-  sinceSample_ += frameSeconds;
+std::optional<Stall> StallWatch::afterFrame(Engine& engine) {
+  sinceSample_ += engine.time().unscaledDeltaAsDouble();
   if (sinceSample_ + 1e-9 < 1.0) return std::nullopt;
   const double stretch = sinceSample_;
   sinceSample_ = 0.0;

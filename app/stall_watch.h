@@ -28,9 +28,12 @@ class StallWatch {
   // limitSeconds: the stretch without change that counts as a stall.
   explicit StallWatch(double limitSeconds) : limit_(limitSeconds) {}
 
-  // After each frame of frameSeconds. Returns a stall once for each still
-  // stretch, when it reaches the limit; the next change starts a new watch.
-  std::optional<Stall> afterFrame(Engine& engine, double frameSeconds);
+  // After each frame. Counts the frame's length as the engine's clock gave it
+  // (before the time scale, so a paused game that never moves on stalls too,
+  // and a replay's frames of any length count what they really lasted).
+  // Returns a stall once for each still stretch, when it reaches the limit;
+  // the next change starts a new watch.
+  std::optional<Stall> afterFrame(Engine& engine);
 
  private:
   double limit_;

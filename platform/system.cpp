@@ -14,6 +14,11 @@ bool isWebAddress(std::string_view url) {
   return true;
 }
 
+void System::quit() {
+  if (!quitRequested_) log_.info("system: quit, no further frame runs");
+  quitRequested_ = true;
+}
+
 bool System::openUrl(std::string_view url) {
   if (!isWebAddress(url)) {
     log_.errorf("system: refused to open \"{}\": only http and https addresses open", url);

@@ -21,7 +21,8 @@ class System {
   using UrlOpener = std::function<bool(const std::string&)>;
   void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
-  void quit() { quitRequested_ = true; }
+  // Ends the run after this frame; the first request says so in the log.
+  void quit();
   bool quitRequested() const { return quitRequested_; }
 
   static constexpr std::string_view kProductName = "BallGames";

@@ -14,6 +14,7 @@ class Time {
   // Seconds of the current frame, scaled (inside a physics step: the step).
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : float(delta_); }
   float unscaledDeltaTime() const { return float(unscaledDelta_); }
+  double unscaledDeltaAsDouble() const { return unscaledDelta_; }
   // Scaled seconds since start (inside a physics step: the physics time).
   float time() const { return float(inFixedStep_ ? fixedTime_ : time_); }
   double timeAsDouble() const { return inFixedStep_ ? fixedTime_ : time_; }

@@ -55,7 +55,8 @@ void buildLevelSelection(World& w) {
   select.unlocked = makeSprite("unlocked", Shape::RoundedRect);
   select.locked.radius = select.unlocked.radius = 0.3f;
 
-  kit::paint(kit::fill(w, canvas, "Background"), Shape::Rect, {art::kSky});
+  // The camera's clear is the sky; a painted full-screen rect would only fill it again.
+  kit::fill(w, canvas, "Background");
   kit::text(w, canvas, "Title", kit::say(w, texts::kLevels), kit::at(kit::kTop, {0, -110}, {600, 110}),
             {86, art::kWhite, true});
 

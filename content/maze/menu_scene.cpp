@@ -4,7 +4,7 @@
 //   takeScreenShot    the G key's numbered screenshots (kept across loads)
 //   MazeMenuBot       plays with --bot
 //   Canvas            MMCanvas
-//     Background      the sky, and a board drawn in shapes
+//     Background      a board drawn in shapes (the sky is the camera's clear)
 //     Title, Subtitle the game's name and tagline, above the board picture
 //     PlayButton      -> "LevelSelection"
 //     OnBackMain      the hub (with the hub's gravity)
@@ -68,8 +68,8 @@ void buildMazeMenu(World& w) {
   auto& menu = canvas.addComponent<MMCanvas>();
   menu.storeLink = kStoreLink;
 
+  // The camera's clear is the sky; a painted full-screen rect would only fill it again.
   GameObject background = kit::fill(w, canvas, "Background");
-  kit::paint(background, Shape::Rect, {art::kSky});
   GameObject picture = kit::rect(w, background, "Picture", kit::centred(kit::kCenter, {0, 60}, {420, 420}));
   kit::turn(picture, 8.0f);
   for (const Piece& p : kBoardPicture)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 namespace bg {
 namespace {
 
@@ -67,6 +70,20 @@ TEST(ScenarioScript, ParsesEveryCommandWithItsNumbers) {
   EXPECT_EQ(s.commands[12].args[1], "Canvas/CoinShowText");
 }
 
+// A script of these lines, each of them bad: nothing runs, and every line is
+// reported with its number and a message.
+void expectEachLineReported(std::span<const std::string> bad) {
+  std::string script;
+  for (const std::string& line : bad) script += line + "\n";
+  Scenario s = parseScenario(script);
+  EXPECT_TRUE(s.commands.empty());
+  ASSERT_EQ(s.errors.size(), bad.size());
+  for (std::size_t i = 0; i < s.errors.size(); ++i) {
+    EXPECT_EQ(s.errors[i].line, int(i) + 1) << bad[i];
+    EXPECT_FALSE(s.errors[i].message.empty()) << bad[i];
+  }
+}
+
 TEST(ScenarioScript, ReportsEveryBadLineWithItsNumber) {
   const std::string bad[] = {
       "frames", "frames -1", "frames 1.5", "seconds abc", "seconds -1", "tap 1", "tap x 2", "move 1 2 3",
@@ -75,15 +92,7 @@ TEST(ScenarioScript, ReportsEveryBadLineWithItsNumber) {
       "expect active X sometimes", "expect count M -3", "expect store KeyOnly", "seed -4", "fly away",
       "click \"open",
   };
-  std::string script;
-  for (const std::string& line : bad) script += line + "\n";
-  Scenario s = parseScenario(script);
-  EXPECT_TRUE(s.commands.empty());
-  ASSERT_EQ(s.errors.size(), std::size(bad));
-  for (std::size_t i = 0; i < s.errors.size(); ++i) {
-    EXPECT_EQ(s.errors[i].line, int(i) + 1) << bad[i];
-    EXPECT_FALSE(s.errors[i].message.empty()) << bad[i];
-  }
+  expectEachLineReported(bad);
 }
 
 TEST(ScenarioScript, ReportsEveryBadLineOfARecordedSession) {
@@ -94,17 +103,9 @@ TEST(ScenarioScript, ReportsEveryBadLineOfARecordedSession) {
       "screen 10 99999", "times", "times -1", "times 0.1*0", "times abc", "times 0.1*", "times 61",
       "pointer down 0 1", "pointer tap 0 1 2", "pointer down -1 1 2", "pointer down 0 nan 2",
       "pointer down 0 1 2 3", "keydown Hyper", "keyup", "stick 2 0", "stick 0", "stick x y", "reply",
-      "reply A b c", "pause now",
+      "reply A b c", "pause now", "quit now", "at 4 quit later",
   };
-  std::string script;
-  for (const std::string& line : bad) script += line + "\n";
-  Scenario s = parseScenario(script);
-  EXPECT_TRUE(s.commands.empty());
-  ASSERT_EQ(s.errors.size(), std::size(bad));
-  for (std::size_t i = 0; i < s.errors.size(); ++i) {
-    EXPECT_EQ(s.errors[i].line, int(i) + 1) << bad[i];
-    EXPECT_FALSE(s.errors[i].message.empty()) << bad[i];
-  }
+  expectEachLineReported(bad);
 }
 
 TEST(ScenarioScript, StartComesOnceAndFirst) {

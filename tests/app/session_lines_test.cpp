@@ -136,6 +136,9 @@ TEST(SessionLines, TheStartTheStickTheScreenRepliesAndPauses) {
   ScenarioCommand at = parseOne(atLine(1200));
   EXPECT_EQ(at.kind, Kind::At);
   EXPECT_EQ(at.count, 1200);
+  ScenarioCommand quit = parseOne(quitLine(1300));
+  EXPECT_EQ(quit.kind, Kind::Quit);
+  EXPECT_EQ(quit.atFrame, 1300);
 }
 
 }  // namespace

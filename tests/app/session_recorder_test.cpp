@@ -107,6 +107,24 @@ TEST_F(SessionRecorderTest, WritesEachThingWithTheFramesThatHadRunInOrder) {
   EXPECT_TRUE(parseScenario(text).errors.empty());
 }
 
+// The session's last line says how it ended: the window closed (the replay
+// just runs to that frame) or the player quit (the replay quits there too).
+TEST_F(SessionRecorderTest, EndsWithTheFrameAndWhetherThePlayerQuit) {
+  for (const bool quit : {false, true}) {
+    const std::string path = (dir_ / "end.scn").string();
+    {
+      Recorded r(path);
+      r.engine->frame();
+      if (quit) r.engine->system().quit();  // the exit card's Quit, between frames
+      r.engine->frame();
+      r.recorder->finish();
+    }
+    const std::vector<std::string> lines = commands(read(path));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), quit ? "at 2 quit" : "at 2") << quit;
+  }
+}
+
 TEST_F(SessionRecorderTest, AFileThatCannotBeWrittenIsOneLogLineAndThePlayGoesOn) {
   struct Case {
     std::string path;
