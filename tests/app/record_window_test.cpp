@@ -328,7 +328,7 @@ TEST_F(RecordWindow, ARoadBallSessionOnTheStickAndAFingerReplaysToTheSamePlaceAn
   const Outcome played = playRecorded({"--scene", "Game", "--seed", "12"}, file, player, watched);
   ASSERT_TRUE(pressed) << "the session played to its drag";
   for (const char* line : {"start Game 12", "at 0 screen 360 640", " stick 0.79", " stick 0 0", "pointer down 1 ",
-                           "pointer move 1 ", "pointer up 1 260 240"})
+                           "pointer move 1 ", "pointer up 1 260 240", " quit\n"})
     EXPECT_NE(played.recording.find(line), std::string::npos)
         << "the recording holds \"" << line << "\":\n" << played.recording;
   EXPECT_NE(played.objects.at("DistanceTravel"), "0") << "the ball rolled";
