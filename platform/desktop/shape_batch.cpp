@@ -194,13 +194,26 @@ void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm
   const glm::vec4 params{float(kind), s.radius, s.thickness, fill};
   const glm::vec4 arc{glm::radians(s.arcStart), glm::radians(s.arcEnd), 0, 0};
   ShapeOutline outline{kind, half, s.radius, s.thickness, arc.x, arc.y, fill};
-  if (splitShape(outline, pixelsPerUnit(c, half), split_)) {
+  const glm::vec2 perUnit = pixelsPerUnit(c, half);
+  // A shape reaching its quad's side (a circle, a rect) smooths its edge half
+  // a pixel past it: drawn to the side alone, a side that falls on pixel
+  // centres (a scaled canvas) loses that pixel row on its top and right only.
+  // The pieces reach a pixel further, where the shader leaves nothing else.
+  const glm::vec2 reach = half + (perUnit.x > 0.0f && perUnit.y > 0.0f ? 1.0f / perUnit : glm::vec2(0.0f));
+  if (splitShape(outline, perUnit, split_)) {
+    // The band between the quad's sides and the reach, in four strips.
+    const glm::vec2 in = half, out = reach;
+    const glm::vec2 frame[] = {{-out.x, -out.y}, {out.x, -out.y}, {out.x, -in.y},  {-out.x, -out.y}, {out.x, -in.y}, {-out.x, -in.y},
+                               {-out.x, in.y},   {out.x, in.y},   {out.x, out.y},  {-out.x, in.y},   {out.x, out.y}, {-out.x, out.y},
+                               {-out.x, -in.y},  {-in.x, -in.y},  {-in.x, in.y},   {-out.x, -in.y},  {-in.x, in.y},  {-out.x, in.y},
+                               {in.x, -in.y},    {out.x, -in.y},  {out.x, in.y},   {in.x, -in.y},    {out.x, in.y},  {in.x, in.y}};
+    if (out != in) split_.edges.insert(split_.edges.end(), std::begin(frame), std::end(frame));
     pieces(c, half, split_.edges, kind, true, color, params, arc);
     pieces(c, half, split_.inside, int(QuadKind::Flat), color.w < 1.0f, color, params, arc);
     return;
   }
-  const glm::vec4 colors[4] = {color, color, color, color};
-  whole(c, half, {}, {}, colors, kind, true, params, arc);
+  split_.edges.assign({-reach, {reach.x, -reach.y}, reach, -reach, reach, {-reach.x, reach.y}});
+  pieces(c, half, split_.edges, kind, true, color, params, arc);
 }
 
 void ShapeBatch::glyph(const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {

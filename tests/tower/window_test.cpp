@@ -157,5 +157,31 @@ TEST_F(TowerWindow, TheShopsSlotsStayRoundWithTheCharacterOrTheLockAndThePriceUn
   }
 }
 
+// The selected character's round picture is whole on every side at both
+// sizes: at 1.5 times the layout its sides fall on pixel centres, where the
+// quad alone would cut its top and right rows off. Its colour's share of each
+// pixel, summed over each half of a square round it, is the same both ways.
+TEST_F(TowerWindow, TheSelectedCharactersPictureIsRoundOnEverySide) {
+  const glm::vec3 white = rgb255(255, 255, 255), colour = glm::vec3(tower_art::characterColors()[0]);
+  for (glm::ivec2 size : {kSizes[0], kSizes[1]}) {
+    SCOPED_TRACE(size.x);
+    testing::Picture p = shoot("picture", size, {send(2, "SetShop")}, 40);
+    ASSERT_FALSE(p.empty());
+    const float scale = float(size.x) / 720.0f;
+    const glm::ivec2 centre = glm::ivec2(glm::round(glm::vec2(160.0f, 1280.0f - 390.0f) * scale));
+    const int reach = int(59.0f * scale) + 4;
+    float top = 0, bottom = 0, left = 0, right = 0;
+    for (int y = centre.y - reach; y < centre.y + reach; ++y)
+      for (int x = centre.x - reach; x < centre.x + reach; ++x) {
+        const float share = glm::clamp((white.y - p.at(x, y).y) / (white.y - colour.y), 0.0f, 1.0f);
+        (y >= centre.y ? top : bottom) += share;
+        (x >= centre.x ? right : left) += share;
+      }
+    EXPECT_GT(top, 1000.0f * scale * scale) << "the picture is there";
+    EXPECT_NEAR(top, bottom, 1.0f) << "as much of it above its centre as below";
+    EXPECT_NEAR(right, left, 1.0f) << "as much of it right of its centre as left";
+  }
+}
+
 }  // namespace
 }  // namespace bg
