@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/backends.h"
-#include "content/content.h"
 #include "content/hop/hop_look.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/window.h"
@@ -87,8 +86,7 @@ Picture shoot(const std::string& path, int frames, std::function<void(Engine&)> 
   BackendOptions backends(false);
   backends.hostVideo = switches;
   backends.hostRating = switches;
-  installBackends(engine, backends);
-  registerContent(engine);
+  bg::testing::setUpGame(engine, backends);
   EXPECT_TRUE(engine.loadScene("game3"));
   WindowOptions o = bg::testing::windowFor(720, 1280, frames);
   o.screenshot = path;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/backends.h"
 #include "content/content.h"
 
 namespace bg::testing {
@@ -26,8 +25,8 @@ void WindowTest::TearDown() {
   if (!dir_.empty() && !std::getenv("BG_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
 }
 
-void setUpGame(Engine& engine) {
-  installBackends(engine, BackendOptions{false});
+void setUpGame(Engine& engine, const BackendOptions& backends) {
+  installBackends(engine, backends);
   registerContent(engine);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/backends.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 
@@ -27,8 +28,9 @@ class WindowTest : public ::testing::Test {
 template <class Param>
 class WindowTestWithParam : public WindowTest, public ::testing::WithParamInterface<Param> {};
 
-// The program's windowed back ends and the collection's content.
-void setUpGame(Engine& engine);
+// The program's windowed back ends (as `backends` sets them) and the
+// collection's content.
+void setUpGame(Engine& engine, const BackendOptions& backends = BackendOptions{false});
 
 // A window of `width` x `height` that runs `frames` frames.
 WindowOptions windowFor(int width, int height, int frames);
