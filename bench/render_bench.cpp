@@ -71,14 +71,16 @@ class FrameMeter {
   double cpu0_ = 0, wall0_ = 0, last_ = 0, worst_ = 0;
 };
 
-// The least a frame can cost: a window of the same size and GL context that
-// only clears and swaps.
+// The least a frame can cost: a window of the same size and GL context as the
+// game's (no depth buffer: the game's window has none) that only clears its
+// colour and swaps.
 FrameCost clearAndSwap() {
   SDL_InitSubSystem(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   FrameCost cost;
   if (SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                             SDL_WINDOW_OPENGL)) {
@@ -90,7 +92,7 @@ FrameCost clearAndSwap() {
         while (SDL_PollEvent(&e)) {
         }
         glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
         meter.frameDone(frame);
       }
