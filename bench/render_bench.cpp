@@ -52,13 +52,14 @@ struct FrameCost {
 
 class FrameMeter {
  public:
+  explicit FrameMeter(int warmUp = kWarmUp) : warmUp_(warmUp) {}
   // Called after each frame.
   void frameDone(int frame) {
     double now = wallSeconds();
-    if (frame == kWarmUp) {
+    if (frame == warmUp_) {
       cpu0_ = processCpuSeconds();
       wall0_ = now;
-    } else if (frame > kWarmUp) {
+    } else if (frame > warmUp_) {
       worst_ = std::max(worst_, now - last_);
     }
     last_ = now;
@@ -68,6 +69,7 @@ class FrameMeter {
   }
 
  private:
+  int warmUp_;
   double cpu0_ = 0, wall0_ = 0, last_ = 0, worst_ = 0;
 };
 
@@ -131,8 +133,11 @@ BENCHMARK(WindowedFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 // 1280 without waiting for the display. Manual time is the whole process's
 // CPU time per frame; the counters add the wall time per frame, the slowest
 // frame, and the ratio to a clear-and-swap floor measured just before and
-// just after, in the same run, so a busy machine moves both alike.
-void WindowedFrame(benchmark::State& state, const char* scene, int multisample) {
+// just after, in the same run, so a busy machine moves both alike. With the
+// bot, the game is played and the frames are measured after `warmUp` frames
+// of play (a game under way, not its menu).
+void WindowedFrame(benchmark::State& state, const char* scene, int multisample, bool bot = false,
+                   int warmUp = kWarmUp) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
     return;
@@ -152,12 +157,13 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample) 
     bg::BackendOptions backends;
     backends.headless = false;
     bg::installBackends(engine, backends);
+    engine.setBotPlays(bot);
     engine.loadScene(scene);
-    FrameMeter meter;
+    FrameMeter meter(warmUp);
     bg::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
-    o.frames = kWarmUp + kFrames;
+    o.frames = warmUp + kFrames;
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     bg::runWindowed(engine, o);
@@ -188,6 +194,23 @@ BENCHMARK_CAPTURE(WindowedFrame, splash, "game2", kDefaultSamples)
 BENCHMARK_CAPTURE(WindowedFrame, roadball, "Menu", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, maze, "MainMenu1", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// The other screens, and each game in play by its bot after 5 s of play (the
+// maze's bot ends a level within seconds, so its levels are measured standing).
+constexpr int kPlayWarmUp = 300;
+BENCHMARK_CAPTURE(WindowedFrame, maze_levels, "LevelSelection", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hop_play, "game3", kDefaultSamples, true, kPlayWarmUp)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower_play, "Main", kDefaultSamples, true, kPlayWarmUp)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, splash_play, "game2", kDefaultSamples, true, kPlayWarmUp)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, roadball_play, "Game", kDefaultSamples, true, kPlayWarmUp)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze_level1, "1", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, maze_level50, "50", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
