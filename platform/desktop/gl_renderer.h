@@ -55,6 +55,9 @@ class GlRenderer {
   static bool firstCameraClears(Engine& engine);
   // Whether the world holds meshes (the one kind whose edges need multisampling).
   static bool hasMeshes(Engine& engine);
+  // Whether the world's meshes need a depth buffer: some camera that sees
+  // them draws with one (not in painter's order).
+  static bool needsDepth(Engine& engine);
   // Meshes that no renderer holds any more leave the GPU (once a frame).
   void releaseUnusedMeshes();
   const RenderStats& stats() const { return stats_; }
@@ -75,7 +78,7 @@ class GlRenderer {
   struct MeshProgram {
     unsigned id = 0;
     int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
-        uGloss = -1;
+        uGloss = -1, uClip = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
