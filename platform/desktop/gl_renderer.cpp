@@ -749,16 +749,16 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
   put({0.0f, 0.0f}, color);
 }
 
-bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
   // Opaque, upright and at least a pixel each way: a plain colour on whole
   // pixels, where the shape shader would shade and blend every pixel.
-  if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  if (color.w < 1.0f || top.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
-  batch_.solid(snapped, color);
+  batch_.solid(snapped, color, top);
   return true;
 }
 
@@ -777,16 +777,18 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
         glm::vec2 fit = s.x / s.y > want ? glm::vec2(s.y * want, s.y) : glm::vec2(s.x, s.x / want);
         r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
       }
-      glm::vec4 c = img->color;
-      c.w *= e.alpha;
-      if (auto* b = e.object.getComponent<Button>()) {
-        if (b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
-        else if (!b->interactable || !e.interactable) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
-      }
+      const Button* b = e.object.getComponent<Button>();
+      auto shade = [&](glm::vec4 c) {
+        c.w *= e.alpha;
+        if (b && b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
+        else if (b && (!b->interactable || !e.interactable)) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
+        return c;
+      };
+      const glm::vec4 c = shade(img->color), top = img->topColor ? shade(*img->topColor) : c;
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
-        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, top, target)))
+        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount, top);
       ++stats_.uiElements;
     }
     if (auto* t = e.object.getComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) {

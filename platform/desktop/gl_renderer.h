@@ -85,7 +85,7 @@ class GlRenderer {
   void begin(DrawTarget target);
   // Paints an opaque upright rect (screen corners `c`) as a plain colour on
   // whole pixels; false when it is not one.
-  bool solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
+  bool solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 
