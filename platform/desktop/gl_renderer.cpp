@@ -381,8 +381,18 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
+void GlRenderer::beginPicture() {
   stats_ = {};
+  batch_.resetTraffic();
+}
+
+RenderStats GlRenderer::stats() const {
+  RenderStats s = stats_;
+  s.pixels = batch_.traffic();
+  return s;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   begin(target);
   World& world = engine.world();
   glm::ivec2 size = target.size;
@@ -722,6 +732,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
+  // The shadow lies this far from the face, reference pixels.
+  constexpr glm::vec2 kShadowOffset{2.0f, -3.0f};
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
   // Each glyph's field reaches well past where its edge fades out: keep
   // enough of it for the smoothing and its neighbouring pixels, not the rest.
@@ -737,16 +749,28 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
     q.uvMin += uvTrim;
     q.uvMax -= uvTrim;
   }
-  auto put = [&](glm::vec2 offset, glm::vec4 c) {
-    for (const GlyphQuad& q : quads) {
-      UiRect r{origin + q.min + offset, origin + q.max + offset};
-      glm::vec3 cs[4];
-      corners(toScreen, r, cs);
-      batch_.glyph(cs, q.uvMin, q.uvMax, c);
+  for (const GlyphQuad& q : quads) {
+    GlyphPiece g{q.uvMin, q.uvMax, q.uvMin, q.uvMax};
+    UiRect r{origin + q.min, origin + q.max};
+    if (shadow) {
+      // One quad over face and shadow: grown towards the shadow; the atlas
+      // runs down where the text runs up.
+      const glm::vec2 perUnit = (q.uvMax - q.uvMin) / (q.max - q.min);
+      g.shadowShift = glm::vec2(kShadowOffset.x, -kShadowOffset.y) * perUnit;
+      g.shadowAlpha = color.w * 0.35f;
+      r.min.x += std::min(kShadowOffset.x, 0.0f);
+      r.max.x += std::max(kShadowOffset.x, 0.0f);
+      r.min.y += std::min(kShadowOffset.y, 0.0f);
+      r.max.y += std::max(kShadowOffset.y, 0.0f);
+      g.uvMin.x += std::min(g.shadowShift.x, 0.0f);
+      g.uvMax.x += std::max(g.shadowShift.x, 0.0f);
+      g.uvMin.y += std::min(g.shadowShift.y, 0.0f);
+      g.uvMax.y += std::max(g.shadowShift.y, 0.0f);
     }
-  };
-  if (shadow) put({2.0f, -3.0f}, {0.0f, 0.0f, 0.0f, color.w * 0.35f});
-  put({0.0f, 0.0f}, color);
+    glm::vec3 cs[4];
+    corners(toScreen, r, cs);
+    batch_.glyph(cs, g, color);
+  }
 }
 
 bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
