@@ -388,8 +388,18 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
+void GlRenderer::beginPicture() {
   stats_ = {};
+  batch_.resetTraffic();
+}
+
+RenderStats GlRenderer::stats() const {
+  RenderStats s = stats_;
+  s.pixels = batch_.traffic();
+  return s;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   begin(target);
   World& world = engine.world();
   glm::ivec2 size = target.size;
@@ -763,6 +773,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
+  // The shadow lies this far from the face, reference pixels.
+  constexpr glm::vec2 kShadowOffset{2.0f, -3.0f};
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
   // Each glyph's field reaches well past where its edge fades out: keep
   // enough of it for the smoothing and its neighbouring pixels, not the rest.
@@ -778,28 +790,40 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
     q.uvMin += uvTrim;
     q.uvMax -= uvTrim;
   }
-  auto put = [&](glm::vec2 offset, glm::vec4 c) {
-    for (const GlyphQuad& q : quads) {
-      UiRect r{origin + q.min + offset, origin + q.max + offset};
-      glm::vec3 cs[4];
-      corners(toScreen, r, cs);
-      batch_.glyph(cs, q.uvMin, q.uvMax, c);
+  for (const GlyphQuad& q : quads) {
+    GlyphPiece g{q.uvMin, q.uvMax, q.uvMin, q.uvMax};
+    UiRect r{origin + q.min, origin + q.max};
+    if (shadow) {
+      // One quad over face and shadow: grown towards the shadow; the atlas
+      // runs down where the text runs up.
+      const glm::vec2 perUnit = (q.uvMax - q.uvMin) / (q.max - q.min);
+      g.shadowShift = glm::vec2(kShadowOffset.x, -kShadowOffset.y) * perUnit;
+      g.shadowAlpha = color.w * 0.35f;
+      r.min.x += std::min(kShadowOffset.x, 0.0f);
+      r.max.x += std::max(kShadowOffset.x, 0.0f);
+      r.min.y += std::min(kShadowOffset.y, 0.0f);
+      r.max.y += std::max(kShadowOffset.y, 0.0f);
+      g.uvMin.x += std::min(g.shadowShift.x, 0.0f);
+      g.uvMax.x += std::max(g.shadowShift.x, 0.0f);
+      g.uvMin.y += std::min(g.shadowShift.y, 0.0f);
+      g.uvMax.y += std::max(g.shadowShift.y, 0.0f);
     }
-  };
-  if (shadow) put({2.0f, -3.0f}, {0.0f, 0.0f, 0.0f, color.w * 0.35f});
-  put({0.0f, 0.0f}, color);
+    glm::vec3 cs[4];
+    corners(toScreen, r, cs);
+    batch_.glyph(cs, g, color);
+  }
 }
 
-bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
   // Opaque, upright and at least a pixel each way: a plain colour on whole
   // pixels, where the shape shader would shade and blend every pixel.
-  if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  if (color.w < 1.0f || top.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
-  batch_.solid(snapped, color);
+  batch_.solid(snapped, color, top);
   return true;
 }
 
@@ -818,16 +842,18 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
         glm::vec2 fit = s.x / s.y > want ? glm::vec2(s.y * want, s.y) : glm::vec2(s.x, s.x / want);
         r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
       }
-      glm::vec4 c = img->color;
-      c.w *= e.alpha;
-      if (auto* b = e.object.getComponent<Button>()) {
-        if (b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
-        else if (!b->interactable || !e.interactable) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
-      }
+      const Button* b = e.object.getComponent<Button>();
+      auto shade = [&](glm::vec4 c) {
+        c.w *= e.alpha;
+        if (b && b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
+        else if (b && (!b->interactable || !e.interactable)) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
+        return c;
+      };
+      const glm::vec4 c = shade(img->color), top = img->topColor ? shade(*img->topColor) : c;
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
-        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, top, target)))
+        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount, top);
       ++stats_.uiElements;
     }
     if (auto* t = e.object.getComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) {

@@ -175,7 +175,9 @@ class DesktopWindow final : public Subsystem {
     if (!renderer_) return;
     frameStart_ = std::chrono::steady_clock::now();
     if (options_.smoothMotion) smoothing_.beforeDraw(engine.world(), engine.time().timeAsDouble());
+    renderer_->beginPicture();
     drawPicture(engine);
+    if (options_.afterPicture) options_.afterPicture(renderer_->stats());
     drawGui(engine);
     capture();
     present();
@@ -185,6 +187,7 @@ class DesktopWindow final : public Subsystem {
   // does not change, so drawing it again shows the last frame).
   void presentPaused() {
     if (!renderer_) return;
+    renderer_->beginPicture();
     drawPicture(engine_);
     Overlay o = pausedNote(words());
     renderer_->drawOverlay(o, target());
@@ -488,11 +491,15 @@ class DesktopWindow final : public Subsystem {
       ImGui::SetNextWindowPos({float(view_.x) + 8.0f, float(view_.y) + 8.0f});
       ImGui::SetNextWindowBgAlpha(0.6f);
       ImGui::Begin("##dev", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs);
-      const RenderStats& st = renderer_->stats();
+      const RenderStats st = renderer_->stats();
       ImGui::Text("frame %.2f ms (draw %.2f ms)", engine.time().unscaledDeltaTime() * 1000.0, frameMs_);
       ImGui::Text("scene %s", engine.scenes().activeName().c_str());
       ImGui::Text("objects %zu  time scale %.2f", engine.world().objectCount(), double(engine.time().timeScale()));
       ImGui::Text("meshes %d sprites %d particles %d ui %d", st.meshes, st.sprites, st.particles, st.uiElements);
+      // Flat layers' pixels in screens' worth: a blended screen costs about a cleared one.
+      const double screen = std::max(double(view_.width) * double(view_.height), 1.0);
+      ImGui::Text("2D screens: opaque %.2f blended %.2f (shaded %.2f)", st.pixels.opaque / screen,
+                  st.pixels.blended / screen, st.pixels.shaded / screen);
       ImGui::End();
     }
     ImGui::Render();
