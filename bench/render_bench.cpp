@@ -14,6 +14,7 @@
 
 #include "app/backends.h"
 #include "platform/desktop/font.h"
+#include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -162,16 +163,30 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     engine.setBotPlays(bot);
     engine.loadScene(scene);
     FrameMeter meter(warmUp);
+    // The flat layers' pixels of the measured frames, in screens.
+    bg::PixelTraffic pixels;
+    int pictures = 0;
     bg::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
     o.frames = warmUp + kFrames;
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
+    o.afterPicture = [&](const bg::RenderStats& s) {
+      if (engine.frameCount() < warmUp) return;
+      ++pictures;
+      pixels.opaque += s.pixels.opaque;
+      pixels.blended += s.pixels.blended;
+      pixels.shaded += s.pixels.shaded;
+    };
     bg::runWindowed(engine, o);
     FrameCost cost = meter.result(), after = clearAndSwap();
     report(state, cost, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
                           std::max(before.wallWorst, after.wallWorst)});
+    const double screens = double(kWidth) * double(kHeight) * std::max(pictures, 1);
+    state.counters["opaque_screens"] = pixels.opaque / screens;
+    state.counters["blended_screens"] = pixels.blended / screens;
+    state.counters["shaded_screens"] = pixels.shaded / screens;
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with
