@@ -817,13 +817,17 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
 bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
   // Opaque, upright and at least a pixel each way: a plain colour on whole
   // pixels, where the shape shader would shade and blend every pixel.
-  if (color.w < 1.0f || top.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  if (color.w < 1.0f || top.w < 1.0f) return false;
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
-  batch_.solid(snapped, color, top);
+  // The colours where the snapped and clipped rect's lower and upper rows lie
+  // along the quad's own bottom-to-top run (a flipped quad runs downwards).
+  auto at = [&](float y) { return color == top ? color : glm::mix(color, top, (y - c[0].y) / (c[3].y - c[0].y)); };
+  batch_.solid(snapped, at(lo.y), at(hi.y));
   return true;
 }
 
