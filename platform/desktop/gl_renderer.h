@@ -58,6 +58,9 @@ class GlRenderer {
   static bool firstCameraClears(Engine& engine);
   // Whether the world holds meshes (the one kind whose edges need multisampling).
   static bool hasMeshes(Engine& engine);
+  // Whether the world's meshes need a depth buffer: some camera that sees
+  // them draws with one (not in painter's order).
+  static bool needsDepth(Engine& engine);
   // Meshes that no renderer holds any more leave the GPU (once a frame).
   void releaseUnusedMeshes();
   // Of the picture since beginPicture().
@@ -79,14 +82,14 @@ class GlRenderer {
   struct MeshProgram {
     unsigned id = 0;
     int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
-        uGloss = -1;
+        uGloss = -1, uClip = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
   void begin(DrawTarget target);
   // Paints an opaque upright rect (screen corners `c`) as a plain colour on
   // whole pixels; false when it is not one.
-  bool solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
+  bool solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 

@@ -226,16 +226,20 @@ void ShapeBatch::whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, gl
 }
 
 void ShapeBatch::pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind,
-                        bool blend, glm::vec4 color, glm::vec4 params, glm::vec4 arc) {
+                        bool blend, glm::vec4 bottom, glm::vec4 top, glm::vec4 params, glm::vec4 arc) {
   if (triangles.empty()) return;
   const glm::vec3 alongX = (c[1] - c[0]) / (2.0f * half.x), alongY = (c[3] - c[0]) / (2.0f * half.y);
-  for (glm::vec2 l : triangles)
+  for (glm::vec2 l : triangles) {
+    const glm::vec4 color = bottom == top ? bottom : glm::mix(bottom, top, (l.y + half.y) / (2.0f * half.y));
     piece_.push_back({c[0] + alongX * (l.x + half.x) + alongY * (l.y + half.y), l, half, {}, color, params, arc});
+  }
   place(kind, blend);
 }
 
-void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm::vec4 color, float fill) {
-  if (color.w <= 0.0f) return;
+void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm::vec4 color, float fill,
+                      std::optional<glm::vec4> topColor) {
+  const glm::vec4 top = topColor.value_or(color);
+  if (color.w <= 0.0f && top.w <= 0.0f) return;
   const glm::vec2 half = glm::abs(size) * 0.5f;
   const int kind = int(s.shape);
   const glm::vec4 params{float(kind), s.radius, s.thickness, fill};
@@ -255,12 +259,12 @@ void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm
                                {-out.x, -in.y},  {-in.x, -in.y},  {-in.x, in.y},   {-out.x, -in.y},  {-in.x, in.y},  {-out.x, in.y},
                                {in.x, -in.y},    {out.x, -in.y},  {out.x, in.y},   {in.x, -in.y},    {out.x, in.y},  {in.x, in.y}};
     if (out != in) split_.edges.insert(split_.edges.end(), std::begin(frame), std::end(frame));
-    pieces(c, half, split_.edges, kind, true, color, params, arc);
-    pieces(c, half, split_.inside, int(QuadKind::Flat), color.w < 1.0f, color, params, arc);
+    pieces(c, half, split_.edges, kind, true, color, top, params, arc);
+    pieces(c, half, split_.inside, int(QuadKind::Flat), std::min(color.w, top.w) < 1.0f, color, top, params, arc);
     return;
   }
   split_.edges.assign({-reach, {reach.x, -reach.y}, reach, -reach, reach, {-reach.x, reach.y}});
-  pieces(c, half, split_.edges, kind, true, color, params, arc);
+  pieces(c, half, split_.edges, kind, true, color, top, params, arc);
 }
 
 void ShapeBatch::glyph(const glm::vec3 c[4], const GlyphPiece& g, glm::vec4 color) {
@@ -279,9 +283,10 @@ void ShapeBatch::strip(const glm::vec3 c[4], const glm::vec4 colors[4]) {
   whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), true, {float(QuadKind::Flat), 0, 0, 1}, {});
 }
 
-void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color) {
-  const glm::vec4 colors[4] = {color, color, color, color};
-  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), color.w < 1.0f, {float(QuadKind::Flat), 0, 0, 1}, {});
+void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top) {
+  const glm::vec4 colors[4] = {color, color, top, top};
+  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), std::min(color.w, top.w) < 1.0f, {float(QuadKind::Flat), 0, 0, 1},
+        {});
 }
 
 void ShapeBatch::flush() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -61,14 +62,17 @@ class ShapeBatch {
   ShapeBatch& operator=(const ShapeBatch&) = delete;
 
   // A quad from four corners (bottom left, bottom right, top right, top left)
-  // in the space of the current projection.
-  void quad(const glm::vec3 corners[4], glm::vec2 size, const Sprite& sprite, glm::vec4 color, float fill = 1.0f);
+  // in the space of the current projection; with `top`, the colour runs from
+  // `color` along its bottom side to `top` along its top.
+  void quad(const glm::vec3 corners[4], glm::vec2 size, const Sprite& sprite, glm::vec4 color, float fill = 1.0f,
+            std::optional<glm::vec4> top = std::nullopt);
   void glyph(const glm::vec3 corners[4], const GlyphPiece& glyph, glm::vec4 color);
   void soft(const glm::vec3 corners[4], glm::vec4 color);
   // A strip piece with colours per corner (trails).
   void strip(const glm::vec3 corners[4], const glm::vec4 colors[4]);
-  // A plain colour with hard edges (an opaque upright rect on whole pixels).
-  void solid(const glm::vec3 corners[4], glm::vec4 color);
+  // A plain colour with hard edges (an opaque upright rect on whole pixels),
+  // running from `color` at the bottom to `top`.
+  void solid(const glm::vec3 corners[4], glm::vec4 color, glm::vec4 top);
 
   // The projection and the size in pixels of the viewport it maps to (how
   // many pixels a shape covers decides whether it is split).
@@ -105,9 +109,9 @@ class ShapeBatch {
   // A quad whole, in the shader of `kind`.
   void whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
              int kind, bool blend, glm::vec4 params, glm::vec4 arc);
-  // Triangles given in the quad's local units.
+  // Triangles given in the quad's local units, coloured from `bottom` to `top`.
   void pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind, bool blend,
-              glm::vec4 color, glm::vec4 params, glm::vec4 arc);
+              glm::vec4 bottom, glm::vec4 top, glm::vec4 params, glm::vec4 arc);
   // Moves the triangles in `piece_` into the run they may join.
   void place(int kind, bool blend);
   // Screen pixels per local unit along the quad's axes; 0 where unknown.

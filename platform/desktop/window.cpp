@@ -210,7 +210,9 @@ class DesktopWindow final : public Subsystem {
   // (the one kind that needs depth) are drawn into an offscreen buffer with
   // depth, multisampled if asked, as large as the rect they may cover: the
   // world is drawn there once more with them and copied over its picture
-  // without them. The flat layers go on top in the window.
+  // without them. Cameras that draw in painter's order need no depth: their
+  // meshes go straight into the window too (unless multisampled). The flat
+  // layers go on top in the window.
   void drawPicture(Engine& engine) {
     DrawTarget t = target();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -221,7 +223,8 @@ class DesktopWindow final : public Subsystem {
       glClear(GL_COLOR_BUFFER_BIT);  // the bars
     }
     glm::ivec2 lo, hi;
-    if (!renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
+    const bool multisample = options_.multisample > 1;
+    if ((!multisample && !GlRenderer::needsDepth(engine)) || !renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
       renderer_->drawWorld(engine, t, &smoothing_);
     } else {
       // Meshes over most of the picture: the offscreen picture is all of it.
@@ -233,7 +236,6 @@ class DesktopWindow final : public Subsystem {
       } else {
         renderer_->drawWorld(engine, t, &smoothing_, false);
       }
-      const bool multisample = options_.multisample > 1;
       if (!resolved_) resolved_ = std::make_unique<Framebuffer>(0);
       if (multisample && !multisampled_) multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
       resolved_->resize(size.x, size.y);
