@@ -78,6 +78,7 @@ std::uint64_t visibleHash(World& world) {
     h.tag('i');
     h.matrix(i.gameObject().localToWorld());
     h.color(i.color);
+    if (i.topColor) h.color(*i.topColor);
     h.number(i.fillAmount);
   });
   eachLive<Text>(world, [&](Text& t) {

@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "app/backends.h"
 #include "platform/desktop/font.h"
+#include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/time.h"
 #include "platform/world.h"
 #include "tests/platform/desktop/chart_scene.h"
 #include "tests/platform/desktop/showcase_scene.h"
@@ -160,16 +163,30 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     engine.setBotPlays(bot);
     engine.loadScene(scene);
     FrameMeter meter(warmUp);
+    // The flat layers' pixels of the measured frames, in screens.
+    bg::PixelTraffic pixels;
+    int pictures = 0;
     bg::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
     o.frames = warmUp + kFrames;
     o.multisample = multisample;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
+    o.afterPicture = [&](const bg::RenderStats& s) {
+      if (engine.frameCount() < warmUp) return;
+      ++pictures;
+      pixels.opaque += s.pixels.opaque;
+      pixels.blended += s.pixels.blended;
+      pixels.shaded += s.pixels.shaded;
+    };
     bg::runWindowed(engine, o);
     FrameCost cost = meter.result(), after = clearAndSwap();
     report(state, cost, {(before.cpu + after.cpu) / 2, (before.wall + after.wall) / 2,
                           std::max(before.wallWorst, after.wallWorst)});
+    const double screens = double(kWidth) * double(kHeight) * std::max(pictures, 1);
+    state.counters["opaque_screens"] = pixels.opaque / screens;
+    state.counters["blended_screens"] = pixels.blended / screens;
+    state.counters["shaded_screens"] = pixels.shaded / screens;
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with
@@ -212,6 +229,59 @@ BENCHMARK_CAPTURE(WindowedFrame, maze_level1, "1", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, maze_level50, "50", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The slowest frames around a switch from one scene to the next that the
+// first loads by itself (the road ball's loading screen "Menu" to "Game": the
+// town built, its navigation mesh taken, its meshes uploaded and first drawn),
+// on a fixed 60 Hz clock so the switch falls on the same frame every run.
+// Manual time: the slowest wall time of the frame that loads the next scene
+// and the half second after it; counters: the process's CPU time in that
+// frame, and the slowest frame of the first scene after its first frame
+// (whatever it readies for the next shows there).
+void WindowedSwitch(benchmark::State& state, const char* from, const char* to) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no X display");
+    return;
+  }
+  for (auto _ : state) {
+    bg::Engine engine;
+    bg::registerContent(engine);
+    bg::BackendOptions backends;
+    backends.headless = false;
+    bg::installBackends(engine, backends);
+    engine.setClock(std::make_unique<bg::FixedClock>(1.0 / 60.0));
+    engine.loadScene(from);
+    double lastWall = wallSeconds(), lastCpu = processCpuSeconds();
+    double switchWall = 0, switchCpu = 0, beforeWall = 0;
+    int switchFrame = 0;
+    bg::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.frames = 4 * 60;
+    o.eachFrame = [&](bg::Engine& e) {
+      const double wall = wallSeconds() - lastWall, cpu = processCpuSeconds() - lastCpu;
+      // The frame that loads the next scene ends with it active.
+      if (!switchFrame && e.scenes().activeName() == to) switchFrame = e.frameCount();
+      if (!switchFrame && e.frameCount() > 1) {
+        beforeWall = std::max(beforeWall, wall);
+      } else if (switchFrame && e.frameCount() < switchFrame + 30 && wall > switchWall) {
+        switchWall = wall;
+        switchCpu = cpu;
+      }
+      lastWall += wall;
+      lastCpu += cpu;
+    };
+    bg::runWindowed(engine, o);
+    if (!switchFrame) {
+      state.SkipWithError("the scene did not switch");
+      return;
+    }
+    state.SetIterationTime(switchWall);
+    state.counters["switch_cpu_ms"] = switchCpu * 1000.0;
+    state.counters["before_worst_wall_ms"] = beforeWall * 1000.0;
+  }
+}
+BENCHMARK_CAPTURE(WindowedSwitch, roadball, "Menu", "Game")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
 
 // A line of Chinese and Latin, with its glyphs already in the atlas.

@@ -141,6 +141,14 @@ GameObject dim(World& w, GameObject parent, Color color, std::string_view name =
 GameObject icon(World& w, GameObject parent, std::string_view name, Shape s, glm::vec2 size, Color color,
                 glm::vec2 offset = {0.0f, 0.0f});
 
+// The colour a translucent `paint` shows over an opaque `under`, as one opaque
+// colour: a shape over a known background drawn without blending, which
+// software GL fills far faster.
+constexpr Color over(Color paint, Color under) {
+  return {paint.x * paint.w + under.x * (1.0f - paint.w), paint.y * paint.w + under.y * (1.0f - paint.w),
+          paint.z * paint.w + under.z * (1.0f - paint.w), 1.0f};
+}
+
 // ---- texts ----------------------------------------------------------------------
 // A phrase of the text table in the player's language (the setting "Language").
 std::string_view say(const World& w, const texts::Phrase& phrase);

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/world.h"
 
 namespace bg {
@@ -15,6 +18,28 @@ Camera* Camera::main(const World& world) {
     if (!first) first = c;
   }
   return first;
+}
+
+int Camera::paintLayerAt(float along) const {
+  if (paintPeriod <= 0.0f || paintBounds.empty()) return 0;
+  const float first = paintBounds.front();
+  const float periods = std::floor((along - first) / paintPeriod);
+  const float offset = along - first - periods * paintPeriod;
+  int within = 0;
+  while (within + 1 < int(paintBounds.size()) && paintBounds[std::size_t(within) + 1] - first <= offset) ++within;
+  return int(periods) * int(paintBounds.size()) + within;
+}
+
+std::pair<float, float> Camera::paintLayerSpan(int layer) const {
+  if (paintPeriod <= 0.0f || paintBounds.empty())
+    return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  const int count = int(paintBounds.size());
+  const int periods = layer >= 0 ? layer / count : -((-layer + count - 1) / count);
+  const int within = layer - periods * count;
+  const float base = float(periods) * paintPeriod;
+  const float lo = base + paintBounds[std::size_t(within)];
+  const float hi = within + 1 < count ? base + paintBounds[std::size_t(within) + 1] : base + paintBounds.front() + paintPeriod;
+  return {lo, hi};
 }
 
 glm::mat4 Camera::view() const {

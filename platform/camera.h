@@ -4,6 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "platform/scene_graph.h"
 
 namespace bg {
@@ -24,6 +27,25 @@ class Camera : public Component {
   glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   int depth = 0;  // cameras draw in rising depth
   bool clearColor = true;  // false: draws over the cameras before it (only depth is cleared)
+  // Painter's order, for content that can promise it: the camera draws
+  // without a depth buffer (on software GL the cheap way: straight into the
+  // window, no depth to clear, test or copy), each thing over what came
+  // before, in this order: by layer (slabs across `paintAxis`, lowest
+  // first), then by the renderers' `paintOrder`, then far to near across the
+  // axis, then low to high along it. Back faces are culled. A thing's place
+  // is its mesh's centre as placed (sprites, particles, trails: their
+  // object's position). See docs/rendering.md.
+  bool depthFree = false;
+  glm::vec3 paintAxis{0.0f, 1.0f, 0.0f};  // unit length
+  // The layers repeat every `paintPeriod` along the axis (0: all is one
+  // layer), one beginning at each of `paintBounds` (rising, within one
+  // period of the first) and at those plus any whole number of periods.
+  float paintPeriod = 0.0f;
+  std::vector<float> paintBounds{0.0f};
+  // The layer that a point this far along the axis lies in, and a layer's
+  // bounds along it (lowest first: a layer is drawn before the next one up).
+  int paintLayerAt(float along) const;
+  std::pair<float, float> paintLayerSpan(int layer) const;
 
   // The camera tagged "MainCamera" if one is active, else the first active camera.
   static Camera* main(const World& world);

@@ -115,8 +115,7 @@ glm::mat4 GameObject::localToWorld() const {
   ObjectData* d = checked();
   if (!d) return glm::mat4(1.0f);
   if (d->cached & ObjectData::kMatrix) return d->worldMatrix;
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), d->local.position) * glm::mat4_cast(d->local.rotation) *
-                glm::scale(glm::mat4(1.0f), d->local.scale);
+  const glm::mat4 m = placementMatrix(d->local.position, d->local.rotation, d->local.scale);
   GameObject p(world_, d->parent);
   d->worldMatrix = p.data() ? p.localToWorld() * m : m;
   d->cached |= ObjectData::kMatrix;

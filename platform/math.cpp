@@ -1,11 +1,16 @@
 #include "platform/math.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace bg {
+
+glm::mat4 placementMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) * glm::scale(glm::mat4(1.0f), scale);
+}
 
 glm::quat eulerToQuat(glm::vec3 degrees) {
   glm::vec3 r = glm::radians(degrees);

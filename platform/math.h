@@ -12,6 +12,9 @@ glm::quat eulerToQuat(glm::vec3 degrees);
 // Angles in [0, 360).
 glm::vec3 quatToEuler(glm::quat q);
 
+// An object's placement in its parent: moved, turned, then scaled.
+glm::mat4 placementMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+
 float moveTowards(float current, float target, float maxDelta);
 glm::vec3 moveTowards(glm::vec3 current, glm::vec3 target, float maxDistance);
 float lerpClamped(float a, float b, float t);

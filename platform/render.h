@@ -61,6 +61,7 @@ class SpriteRenderer : public Component {
   Color color{1.0f};
   MaterialPtr material;  // optional: its "_Color" tints the sprite
   int sortingOrder = 0;
+  int paintOrder = 0;  // within a layer, for a camera that draws in painter's order
   bool flipX = false;
   bool flipY = false;
 
@@ -73,6 +74,13 @@ class MeshRenderer : public Component {
   MeshPtr mesh;
   MaterialPtr material = makeMaterial();  // may be shared with other renderers
   int sortingOrder = 0;  // among transparent things (colour alpha below 1)
+  // For a camera that draws in painter's order (Camera::depthFree): the
+  // order within a layer, and whether the mesh is drawn in pieces, one per
+  // layer it reaches, each cut to its layer and ordered there (a pole
+  // through stacked discs, in front of some of each layer's things and
+  // behind others).
+  int paintOrder = 0;
+  bool paintSliced = false;
 
   // This renderer's own instance of its material (copied on first use).
   Material& ownMaterial() { return ownCopy(material, this); }

@@ -6,6 +6,7 @@
 // decided here.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Image : public Component {
  public:
   Sprite sprite;  // its shape; the size comes from the rect
   Color color{1.0f};
+  // Set: the colour runs from `color` at the rect's bottom to this at its top
+  // (a sky, or a shape drawn opaque over one).
+  std::optional<Color> topColor;
   bool raycastTarget = true;
   float fillAmount = 1.0f;  // share shown, from the left
   bool preserveAspect = false;

@@ -6,6 +6,7 @@
 
 #include "content/screen_kit.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "platform/world.h"
 
 namespace bg::hub {
@@ -21,11 +22,17 @@ constexpr Color kGreen = rgba255(102, 187, 106);
 constexpr Color kTeal = rgba255(38, 198, 218);
 constexpr Color kPurple = rgba255(149, 97, 226);
 
+// The picture's window: what a shape laid on it is drawn opaque over.
+Color windowOf(GameObject picture) {
+  const Image* window = picture.getComponent<Image>();
+  return window ? window->color : kWhite;
+}
+
 // A ball: the body and a small light spot up left, so it reads as round.
 void ball(World& w, GameObject parent, glm::vec2 at, float diameter, Color color) {
   GameObject b = kit::shape(w, parent, "Ball", Shape::Circle, kit::onGrid(at, glm::vec2(diameter)), {color});
   kit::shape(w, b, "Shine", Shape::Circle, kit::onGrid(diameter * glm::vec2(0.34f, 0.66f), glm::vec2(diameter * 0.3f)),
-             {rgba255(255, 255, 255, 170)});
+             {kit::over(rgba255(255, 255, 255, 170), color)});
 }
 
 // Dots of a ball's path, fading towards its start.
@@ -60,7 +67,7 @@ void drawHopPicture(World& w, GameObject p) {
 
 void drawTowerPicture(World& w, GameObject p) {
   // The pole, four discs with a dark danger part on two, the ball bouncing on top.
-  kit::shape(w, p, "Pole", Shape::RoundedRect, kit::onGrid({140, 80}, {26, 164}), {rgba255(255, 255, 255, 220)});
+  kit::shape(w, p, "Pole", Shape::RoundedRect, kit::onGrid({140, 80}, {26, 164}), {kit::over(rgba255(255, 255, 255, 220), windowOf(p))});
   struct Disc {
     float y;
     Color color;
@@ -77,7 +84,7 @@ void drawTowerPicture(World& w, GameObject p) {
 
 void drawSplashPicture(World& w, GameObject p) {
   // Water below, four round pads in a row, the ball jumping from the second to the third.
-  kit::shape(w, p, "Water", Shape::RoundedRect, kit::onGrid({140, 24}, {264, 40}), {rgba255(30, 136, 229, 150), 0.5f});
+  kit::shape(w, p, "Water", Shape::RoundedRect, kit::onGrid({140, 24}, {264, 40}), {kit::over(rgba255(30, 136, 229, 150), windowOf(p)), 0.5f});
   const std::array<Color, 4> pads{kWhite, kYellow, kPink, kWhite};
   for (int i = 0; i < 4; ++i) {
     float x = 44.0f + 64.0f * float(i);

@@ -68,10 +68,13 @@ constexpr std::array<GameCard, 5> kCards{{
 constexpr Color kSkyTop = rgba255(86, 190, 255);
 constexpr Color kSkyBottom = rgba255(224, 245, 255);
 constexpr int kSkyBands = 20;
+constexpr float kSkyHeight = kit::kReferenceSize.y;
+constexpr Color kBareSky{0.0f};  // nothing laid over the sky: the sky itself
 constexpr Color kInk = rgba255(40, 56, 100);
 constexpr Color kWhite = rgba255(255, 255, 255);
 
-// Soft balls floating in the sky behind everything, by their centres on the screen.
+// Soft balls floating in the sky behind everything, by their centres on the
+// screen; their colours are laid over the sky.
 struct Bubble {
   glm::vec2 at;
   float diameter;
@@ -105,17 +108,32 @@ GameObject button(World& w, GameObject parent, GameObject target, std::string_vi
   return b;
 }
 
+// The sky's colour at a height above the screen's bottom edge (reference pixels).
+constexpr Color skyAt(float y) { return kSkyBottom + (kSkyTop - kSkyBottom) * (y / kSkyHeight); }
+
+// A shape over the sky, hanging from the top like the sky's bands, drawn
+// opaque: its colour laid over the sky, running with the sky from its bottom
+// to its top. Software GL fills an opaque shape far faster than a blended one.
+GameObject overSky(World& w, GameObject parent, std::string_view name, Shape s, glm::vec2 anchor, glm::vec2 offset,
+                   glm::vec2 size, const kit::Fill& fill) {
+  const kit::Place at = centred(anchor, offset, size);
+  const float middle = kSkyHeight + offset.y;  // the rect's centre above the bottom edge
+  kit::Fill opaque = fill;
+  opaque.color = kit::over(fill.color, skyAt(middle - size.y * 0.5f));
+  GameObject o = kit::shape(w, parent, name, s, at, opaque);
+  o.getComponent<Image>()->topColor = kit::over(fill.color, skyAt(middle + size.y * 0.5f));
+  return o;
+}
+
 void sky(World& w, GameObject background) {
   GameObject sky = kit::fill(w, background, "Sky");
-  const float band = 1280.0f / kSkyBands;
-  for (int i = 0; i < kSkyBands; ++i) {
-    float t = (float(i) + 0.5f) / kSkyBands;  // 0 at the top
-    // One pixel of overlap hides the seams between bands.
-    kit::shape(w, sky, "Band", Shape::Rect, centred(kTop, {0, -band * (float(i) + 0.5f)}, {720, band + 1}),
-               {kSkyTop + (kSkyBottom - kSkyTop) * t});
-  }
+  // One gradient, in bands; one pixel of overlap hides the seams between them.
+  const float band = kSkyHeight / kSkyBands;
+  for (int i = 0; i < kSkyBands; ++i)
+    overSky(w, sky, "Band", Shape::Rect, kTop, {0, -band * (float(i) + 0.5f)}, {720, band + 1}, {kBareSky});
   for (const Bubble& b : kBubbles)
-    kit::shape(w, sky, "Bubble", Shape::Circle, kit::onGrid(b.at, glm::vec2(b.diameter)), {b.color});
+    overSky(w, sky, "Bubble", Shape::Circle, kit::kTopLeft, b.at - glm::vec2(0, kSkyHeight), glm::vec2(b.diameter),
+            {b.color});
 }
 
 void title(World& w, GameObject background) {
@@ -126,22 +144,23 @@ void title(World& w, GameObject background) {
 
 Ref<Text> coins(World& w, GameObject background) {
   // Wide enough for the largest count (ten digits) on one line.
-  kit::shape(w, background, "CoinBar", Shape::RoundedRect, centred(kTopRight, {-146, -46}, {264, 64}),
-             {rgba255(255, 255, 255, 235), 1.0f});
+  overSky(w, background, "CoinBar", Shape::RoundedRect, kTopRight, {-146, -46}, {264, 64},
+          {rgba255(255, 255, 255, 235), 1.0f});
   kit::shape(w, background, "CoinIcon", Shape::Coin, centred(kTopRight, {-244, -46}, {52, 52}), {rgba255(255, 179, 0)});
   // The count in the middle of the pill's space right of the coin.
   return kit::text(w, background, "CoinShowText", "0", centred(kTopRight, {-116, -46}, {190, 60}), {38, kInk});
 }
 
-// A light window for a game's picture; see-through, so a held button darkens all over.
-GameObject pictureWindow(World& w, GameObject parent, std::string_view name, const kit::Place& at) {
-  return kit::shape(w, parent, name, Shape::RoundedRect, at, {rgba255(255, 255, 255, 80), 0.2f});
+// A light window for a game's picture on a card or row of the colour `under`:
+// white laid over it, opaque.
+GameObject pictureWindow(World& w, GameObject parent, std::string_view name, const kit::Place& at, Color under) {
+  return kit::shape(w, parent, name, Shape::RoundedRect, at, {kit::over(rgba255(255, 255, 255, 80), under), 0.2f});
 }
 
 GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c) {
   GameObject b = button(w, group, camera, c.operation, centred(kCenter, c.offset, kCardSize), {c.color, 0.22f},
                         ButtonEffect::kSlowTag);
-  GameObject picture = pictureWindow(w, b, "Picture", kPicture);
+  GameObject picture = pictureWindow(w, b, "Picture", kPicture, c.color);
   picture.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
   c.picture(w, picture);
   kit::text(w, b, "Label", kit::say(w, c.label), centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
@@ -168,7 +187,7 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
     const GameCard& c = kCards[i];
     const kit::Place row = centred(kTop, {0, -kFirstRowBelowTop - kRowStep * float(i)}, kRowSize);
     GameObject b = button(w, panel, camera, c.operation, row, {c.color, 0.3f}, "Untagged");
-    GameObject thumb = pictureWindow(w, b, "Thumb", centred(kLeft, {70, 0}, hub::kPictureSize));
+    GameObject thumb = pictureWindow(w, b, "Thumb", centred(kLeft, {70, 0}, hub::kPictureSize), c.color);
     thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
     c.picture(w, thumb);
     kit::text(w, b, "Label", kit::say(w, c.label), centred(kLeft, {270, 0}, {280, 60}), {42, kWhite, true});

@@ -168,6 +168,16 @@ void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
 
 }  // namespace
 
+std::string roadBallGameLetters(const World& w) {
+  const texts::Language language = texts::language(w.engine().store());
+  std::string letters = roadball::countdownText(kTimeToPlay, language) + roadball::distanceText(0.0f, language) +
+                        "0123456789.+";
+  for (const texts::Phrase* p : {&texts::kDragToRoll, &texts::kRoadBallName, &texts::kRoadBallHowTo, &texts::kPlay,
+                                 &texts::kRate, &texts::kTimeUp, &texts::kDistance, &texts::kFarthest, &texts::kAgain})
+    letters += kit::say(w, *p);
+  return letters;
+}
+
 void buildRoadBallGame(World& w) {
   GameObject camera = roadball_scene::mainCamera(w);
   camera.setEulerAngles({kCameraPitch, 0.0f, 0.0f});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/roadball/roadball_look.h"
+#include "platform/math.h"
 #include "platform/mesh.h"
 #include "platform/physics/navigation.h"
 #include "platform/physics/physics3d.h"
@@ -155,6 +156,28 @@ struct Materials {
   }
 };
 
+// A block's buildings: a row through its middle, their heights the first
+// numbers of the block's scatter.
+struct House {
+  glm::vec3 at, size;  // in the world
+};
+
+std::vector<House> housesOf(const BlockPlan& plan, glm::vec2 c, glm::vec2 half, Scatter& scatter) {
+  std::vector<House> houses;
+  for (int b = 0; b < plan.buildings; ++b) {
+    const float width = 2.0f * half.x / float(plan.buildings);
+    const float x = -half.x + width * (float(b) + 0.5f);
+    const float height = 3.0f + 2.5f * scatter.next();
+    houses.push_back({{c.x + x, height * 0.5f, c.y}, {width - 1.2f, height, half.y * 0.9f}});
+  }
+  return houses;
+}
+
+Scatter scatterOf(int row, int column) { return {std::uint32_t(row * 31 + column * 7 + 1)}; }
+
+constexpr glm::vec3 kGroundAt{0.0f, -0.5f, 0.0f};
+constexpr glm::vec3 kGroundSize{2.0f * kHalfSize + 4.0f, 1.0f, 2.0f * kHalfSize + 4.0f};
+
 int buildBlock(World& w, GameObject blocks, GameObject buildings, const Meshes& m, Materials& mats, int row,
                int column) {
   const BlockPlan* plan = planFor(kBlocks[row][column]);
@@ -163,18 +186,16 @@ int buildBlock(World& w, GameObject blocks, GameObject buildings, const Meshes& 
   const glm::vec2 c = blockCentre(row, column, half);
   GameObject block = w.create(fmt::format("Block{}{}", row, column), blocks);
   block.setLocalPosition({c.x, 0.0f, c.y});
-  Scatter scatter{std::uint32_t(row * 31 + column * 7 + 1)};
+  Scatter scatter = scatterOf(row, column);
   const bool start = row == 2 && column == 2;
   // Buildings stand in a row through the middle; the things go round them.
-  for (int b = 0; b < plan->buildings; ++b) {
-    const float width = 2.0f * half.x / float(plan->buildings);
-    const float x = -half.x + width * (float(b) + 0.5f);
-    const float height = 3.0f + 2.5f * scatter.next();
-    const glm::vec3 size{width - 1.2f, height, half.y * 0.9f};
-    GameObject house = solid(w, buildings, fmt::format("House{}{}{}", row, column, b), m.box,
-                             {c.x + x, height * 0.5f, c.y}, size, mats.building[(row + column + b) % 4]);
+  int b = 0;
+  for (const House& h : housesOf(*plan, c, half, scatter)) {
+    GameObject house = solid(w, buildings, fmt::format("House{}{}{}", row, column, b), m.box, h.at, h.size,
+                             mats.building[(row + column + b) % 4]);
     house.addComponent<BoxCollider>();
     solid(w, house, "Roof", m.box, {0.0f, 0.5f + 0.04f, 0.0f}, {1.02f, 0.08f, 1.02f}, mats.roof);
+    ++b;
   }
   int count = 0;
   for (int i = 0; i < plan->spots; ++i) {
@@ -292,8 +313,8 @@ Built build(World& w) {
   built.root = w.create("Town");
 
   GameObject ground = w.create("Ground", built.root);
-  ground.setPosition({0.0f, -0.5f, 0.0f});
-  ground.setLocalScale({2.0f * kHalfSize + 4.0f, 1.0f, 2.0f * kHalfSize + 4.0f});
+  ground.setLocalPosition(kGroundAt);
+  ground.setLocalScale(kGroundSize);
   auto& grass = ground.addComponent<MeshRenderer>();
   grass.mesh = m.box;
   grass.material = makeMaterial(look::kGrass);
@@ -336,6 +357,24 @@ Built build(World& w) {
 
   buildChasers(w, built.root, m, built);
   return built;
+}
+
+std::vector<NavMeshBox> navigationBoxes() {
+  // The town's root and "Buildings" stand at the origin unturned, so each
+  // box's placement in the world is its own.
+  std::vector<NavMeshBox> boxes{{placementMatrix(kGroundAt, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), kGroundSize)}};
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 5; ++column) {
+      const BlockPlan* plan = planFor(kBlocks[row][column]);
+      if (!plan) continue;
+      glm::vec2 half;
+      const glm::vec2 c = blockCentre(row, column, half);
+      Scatter scatter = scatterOf(row, column);
+      for (const House& h : housesOf(*plan, c, half, scatter))
+        boxes.push_back({placementMatrix(h.at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), h.size), glm::vec3(0.0f),
+                         glm::vec3(1.0f), false});
+    }
+  return boxes;
 }
 
 }  // namespace bg::town

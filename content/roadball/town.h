@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/physics/navigation.h"
 #include "platform/scene_graph.h"
 
 namespace bg::town {
@@ -54,5 +55,9 @@ struct Built {
 };
 
 Built build(World& w);
+
+// The solids the town's navigation mesh is baked from (the ground, then the
+// houses), as build() places them: "Menu" bakes it ahead from these.
+std::vector<NavMeshBox> navigationBoxes();
 
 }  // namespace bg::town

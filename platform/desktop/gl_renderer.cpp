@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -52,13 +53,16 @@ std::string litVertex() {
   return withLighting(R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal; uniform vec4 uClip[2];
 out vec3 vColor;
 )",
                       R"(
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
-  vColor = shade(normalize(uNormal * aNormal), (uModel * vec4(aPos, 1.0)).xyz);
+  vec4 world = uModel * vec4(aPos, 1.0);
+  gl_ClipDistance[0] = dot(uClip[0], world);
+  gl_ClipDistance[1] = dot(uClip[1], world);
+  vColor = shade(normalize(uNormal * aNormal), world.xyz);
 }
 )");
 }
@@ -75,11 +79,14 @@ void main() { oColor = vec4(vColor, uColor.w); }
 const char* kPerPixelVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal; uniform vec4 uClip[2];
 out vec3 vNormal; out vec3 vWorld;
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
-  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
+  vec4 world = uModel * vec4(aPos, 1.0);
+  gl_ClipDistance[0] = dot(uClip[0], world);
+  gl_ClipDistance[1] = dot(uClip[1], world);
+  vWorld = world.xyz;
   vNormal = uNormal * aNormal;
 }
 )";
@@ -97,8 +104,13 @@ void main() { oColor = vec4(shade(normalize(vNormal), vWorld), uColor.w); }
 // Unlit materials: their colour, flat.
 const char* kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+uniform mat4 uMvp; uniform mat4 uModel; uniform vec4 uClip[2];
+void main() {
+  gl_Position = uMvp * vec4(aPos, 1.0);
+  vec4 world = uModel * vec4(aPos, 1.0);
+  gl_ClipDistance[0] = dot(uClip[0], world);
+  gl_ClipDistance[1] = dot(uClip[1], world);
+}
 )";
 
 const char* kUnlitFragment = R"(#version 330 core
@@ -173,6 +185,18 @@ void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(p[i], 0.0f, 1.0f));
 }
 
+// A thing in painter's order (see Camera::depthFree), with its sort keys.
+constexpr int kWhole = std::numeric_limits<int>::min();  // not a piece of a sliced mesh
+struct Painted {
+  int layer;
+  int order;
+  float across;  // how far ahead of the eye across the axis: far first
+  float along;   // up the axis: low first
+  int kind;      // as Transparent's
+  Component* component;
+  int slice;  // the layer of a sliced mesh's piece, else kWhole
+};
+
 struct Transparent {
   int order;
   float distance;
@@ -198,6 +222,7 @@ GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(font
     p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
     p.uEye = glGetUniformLocation(p.id, "uEye");
     p.uGloss = glGetUniformLocation(p.id, "uGloss");
+    p.uClip = glGetUniformLocation(p.id, "uClip");
   }
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -297,6 +322,12 @@ bool GlRenderer::hasMeshes(Engine& engine) {
   return false;
 }
 
+bool GlRenderer::needsDepth(Engine& engine) {
+  bool depthCamera = false;
+  forEachActive<Camera>(engine.world(), [&](const Camera& c) { depthCamera = depthCamera || !c.depthFree; });
+  return depthCamera && hasMeshes(engine);
+}
+
 void GlRenderer::releaseUnusedMeshes() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.source.expired()) {
@@ -350,8 +381,18 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
+void GlRenderer::beginPicture() {
   stats_ = {};
+  batch_.resetTraffic();
+}
+
+RenderStats GlRenderer::stats() const {
+  RenderStats s = stats_;
+  s.pixels = batch_.traffic();
+  return s;
+}
+
+void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
   begin(target);
   World& world = engine.world();
   glm::ivec2 size = target.size;
@@ -383,14 +424,15 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     glm::vec3 eye(camWorld[3]);
     glm::vec3 camForward = glm::normalize(glm::vec3(camWorld[2]));
     glm::vec3 camRight = glm::normalize(glm::vec3(camWorld[0])), camUp = glm::normalize(glm::vec3(camWorld[1]));
+    const bool depthTest = useDepth && !cam->depthFree;
     if (cam->clearColor) {
       glm::vec4 bg = cam->backgroundColor;
       glClearColor(bg.x, bg.y, bg.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | (useDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    } else if (useDepth) {
+      glClear(GL_COLOR_BUFFER_BIT | (depthTest ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (depthTest) {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (useDepth) glEnable(GL_DEPTH_TEST);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
     else glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
@@ -410,7 +452,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       return glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward);
     };
     const ViewPlanes planes(viewProj);
-    auto drawMesh = [&](MeshRenderer& r) {
+    // `clip`: the two planes that cut it (painter's order only), or null.
+    auto drawMesh = [&](MeshRenderer& r, const glm::vec4* clip) {
       const GpuMesh& g = gpuMesh(r.mesh);
       glm::mat4 model = placement(r.gameObject());
       glm::mat3 linear(model);
@@ -439,6 +482,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
       glUniform4fv(p.uColor, 1, glm::value_ptr(c));
       glUniform1f(p.uGloss, r.material ? r.material->glossiness : 0.3f);
+      if (clip) glUniform4fv(p.uClip, 2, glm::value_ptr(clip[0]));
       // Outward faces wind counter-clockwise in a right-handed frame; the
       // cameras' left-handed projections (and any mirroring placement) turn
       // that over on screen.
@@ -448,12 +492,196 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       ++stats_.meshes;
     };
 
+    // The things that blend (and, in painter's order, everything but
+    // meshes) go through the batch.
+    // `slice`: the one layer of a trail to draw (painter's order), else kWhole.
+    auto drawBlended = [&](int kind, Component* component, int slice) {
+      if (kind == 0) {
+        auto& s = *static_cast<SpriteRenderer*>(component);
+        glm::vec2 h = s.sprite.size * 0.5f;
+        glm::vec2 fx{s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
+        glm::mat4 m = placement(s.gameObject());
+        glm::vec3 c[4];
+        const glm::vec2 p[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        for (int i = 0; i < 4; ++i) c[i] = glm::vec3(m * glm::vec4(p[i] * fx, 0.0f, 1.0f));
+        batch_.quad(c, s.sprite.size, s.sprite, s.color * tintOf(s.material));
+        ++stats_.sprites;
+      } else if (kind == 2) {
+        auto& ps = *static_cast<ParticleSystem*>(component);
+        Color tint = tintOf(ps.material);
+        for (const Particle& p : ps.particles()) {
+          float r = ps.sizeOf(p) * 0.5f;
+          glm::vec3 rr = camRight * r, uu = camUp * r;
+          const glm::vec3 c[4] = {p.position - rr - uu, p.position + rr - uu, p.position + rr + uu, p.position - rr + uu};
+          batch_.soft(c, ps.colorOf(p) * tint);
+          ++stats_.particles;
+        }
+      } else {
+        auto& tr = *static_cast<TrailRenderer*>(component);
+        const auto& pts = tr.points();
+        const auto [from, to] = slice == kWhole ? std::pair(-1e30f, 1e30f) : cam->paintLayerSpan(slice);
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+          auto widthAt = [&](const TrailRenderer::Point& q, glm::vec3 dir, float& share) {
+            share = std::clamp((tr.now() - q.born) / std::max(tr.time, 1e-3f), 0.0f, 1.0f);
+            glm::vec3 side = glm::cross(dir, eye - q.position);
+            float len = glm::length(side);
+            side = len > 1e-6f ? side / len : camRight;
+            return side * (glm::mix(tr.startWidth, tr.endWidth, share) * 0.5f);
+          };
+          glm::vec3 dir = pts[i + 1].position - pts[i].position;
+          // The part of the segment inside the layer (all of it when whole).
+          TrailRenderer::Point a = pts[i], b = pts[i + 1];
+          if (slice != kWhole) {
+            const float ha = glm::dot(a.position, cam->paintAxis), hb = glm::dot(b.position, cam->paintAxis);
+            float t0 = 0.0f, t1 = 1.0f;
+            if (ha != hb) {
+              const float u = (from - ha) / (hb - ha), v = (to - ha) / (hb - ha);
+              t0 = std::max(t0, std::min(u, v));
+              t1 = std::min(t1, std::max(u, v));
+            } else if (ha < from || ha >= to) {
+              continue;
+            }
+            if (t0 >= t1) continue;
+            auto at = [&](float t) {
+              return TrailRenderer::Point{glm::mix(pts[i].position, pts[i + 1].position, t),
+                                          glm::mix(pts[i].born, pts[i + 1].born, t)};
+            };
+            a = at(t0);
+            b = at(t1);
+          }
+          float s0, s1;
+          glm::vec3 w0 = widthAt(a, dir, s0), w1 = widthAt(b, dir, s1);
+          // The newest point has share 0: start colour at the object.
+          Color tint = tintOf(tr.material);
+          glm::vec4 c0 = glm::mix(tr.startColor, tr.endColor, s0) * tint, c1 = glm::mix(tr.startColor, tr.endColor, s1) * tint;
+          const glm::vec3 q[4] = {a.position - w0, a.position + w0, b.position + w1, b.position - w1};
+          const glm::vec4 cols[4] = {c0, c0, c1, c1};
+          batch_.strip(q, cols);
+        }
+      }
+    };
+    auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
+    batch_.setProjection(viewProj, glm::vec2(size));
+
+    if (cam->depthFree) {
+      // Painter's order (see Camera::depthFree): one list of all, sorted,
+      // each drawn over what came before, without depth.
+      const glm::vec3 axis = cam->paintAxis;
+      glm::vec3 across = camForward - axis * glm::dot(camForward, axis);
+      across = glm::length(across) > 1e-4f ? glm::normalize(across) : glm::vec3(0.0f);
+      const bool layered = cam->paintPeriod > 0.0f && !cam->paintBounds.empty();
+      std::vector<Painted> items;
+      auto add = [&](glm::vec3 at, int order, int kind, Component* c, int slice = kWhole) {
+        const float along = glm::dot(at, axis);
+        items.push_back({slice == kWhole ? cam->paintLayerAt(along) : slice, order, glm::dot(at - eye, across), along, kind, c,
+                         slice});
+      };
+      // Blended things first: at the same place as a mesh (a trail from
+      // inside its ball) they go under it.
+      forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
+        add(glm::vec3(placement(s.gameObject())[3]), s.paintOrder, 0, &s);
+      });
+      forEachActive<ParticleSystem>(world, [&](ParticleSystem& p) {
+        if (!p.particles().empty()) add(glm::vec3(placement(p.gameObject())[3]), 0, 2, &p);
+      });
+      forEachActive<TrailRenderer>(world, [&](TrailRenderer& t) {
+        if (t.points().size() < 2) return;
+        const glm::vec3 at = glm::vec3(placement(t.gameObject())[3]);
+        if (!layered) {
+          add(at, 0, 3, &t);
+          return;
+        }
+        // A trail reaches across layers (a falling ball's): a piece in each,
+        // placed at its object moved along the axis into the layer.
+        float lo = 1e30f, hi = -1e30f;
+        for (const TrailRenderer::Point& p : t.points()) {
+          lo = std::min(lo, glm::dot(p.position, axis));
+          hi = std::max(hi, glm::dot(p.position, axis));
+        }
+        const float here = glm::dot(at, axis);
+        for (int i = cam->paintLayerAt(lo), last = cam->paintLayerAt(hi); i <= last; ++i) {
+          const auto [from, to] = cam->paintLayerSpan(i);
+          add(at + axis * (std::clamp(here, from, to) - here), 0, 3, &t, i);
+        }
+      });
+      forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
+        if (!r.mesh || !meshes) return;
+        const GpuMesh& g = gpuMesh(r.mesh);
+        const glm::mat4 model = placement(r.gameObject());
+        const auto [centre, radius] = placedSphere(model, g.centre, g.radius);
+        if (planes.outside(centre, radius)) return;
+        if (!r.paintSliced || !layered) {
+          add(centre, r.paintOrder, 1, &r);
+          return;
+        }
+        // One piece per layer the box reaches, each placed on the axis
+        // through the centre at its layer's middle and culled on its own.
+        float lo = 1e30f, hi = -1e30f, wide = 0.0f;
+        for (int k = 0; k < 8; ++k) {
+          const glm::vec3 p(model * glm::vec4(k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
+                                              k & 4 ? g.boundsMax.z : g.boundsMin.z, 1.0f));
+          const float along = glm::dot(p, axis);
+          lo = std::min(lo, along);
+          hi = std::max(hi, along);
+          wide = std::max(wide, glm::length(p - centre - axis * glm::dot(p - centre, axis)));
+        }
+        for (int i = cam->paintLayerAt(lo), last = cam->paintLayerAt(hi); i <= last; ++i) {
+          const auto [from, to] = cam->paintLayerSpan(i);
+          const float half = (to - from) * 0.5f;
+          const glm::vec3 at = centre + axis * (from + half - glm::dot(centre, axis));
+          if (!planes.outside(at, std::sqrt(wide * wide + half * half))) add(at, r.paintOrder, 1, &r, i);
+        }
+      });
+      std::stable_sort(items.begin(), items.end(), [](const Painted& a, const Painted& b) {
+        return std::tie(a.layer, a.order, b.across, a.along) < std::tie(b.layer, b.order, a.across, b.along);
+      });
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_CLIP_DISTANCE0);
+      glEnable(GL_CLIP_DISTANCE1);
+      const glm::vec4 whole[2] = {glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)};
+      bool meshState = false;
+      for (const Painted& item : items) {
+        if (item.kind != 1) {
+          if (meshState) {
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_BLEND);
+            meshState = false;
+          }
+          drawBlended(item.kind, item.component, item.slice);
+          continue;
+        }
+        auto& r = *static_cast<MeshRenderer*>(item.component);
+        batch_.flush();
+        if (!meshState) {
+          current = nullptr;  // the batch has its own programs
+          glEnable(GL_CULL_FACE);
+          meshState = true;
+        }
+        if (r.material && r.material->color().w < 0.999f) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        if (item.slice == kWhole) {
+          drawMesh(r, whole);
+        } else {
+          const auto [from, to] = cam->paintLayerSpan(item.slice);
+          const glm::vec4 cut[2] = {glm::vec4(axis, -from), glm::vec4(-axis, to)};
+          drawMesh(r, cut);
+        }
+      }
+      batch_.flush();
+      glDisable(GL_CLIP_DISTANCE0);
+      glDisable(GL_CLIP_DISTANCE1);
+      glDisable(GL_CULL_FACE);
+      glEnable(GL_BLEND);
+      glFrontFace(GL_CCW);
+      glBindVertexArray(0);
+      continue;
+    }
+
     // Opaque meshes first, writing depth, nearest first (by the point of
     // their box nearest the eye, so a long pole counts as near): what lies
     // behind them fails the depth test before it is shaded.
     std::vector<Transparent> later;
     std::vector<std::pair<float, MeshRenderer*>> opaque;
-    auto depthOf = [&](GameObject o) { return glm::dot(o.position() - eye, camForward); };
     glDepthMask(GL_TRUE);
     forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
       if (!r.mesh || !useDepth) return;
@@ -465,7 +693,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     // Opaque: nothing to blend with, and back faces lie behind front ones.
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    for (auto& [depth, r] : opaque) drawMesh(*r);
+    for (auto& [depth, r] : opaque) drawMesh(*r, nullptr);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
@@ -484,56 +712,15 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
     // Then everything that blends, back to front, testing depth without writing it.
     glDepthMask(GL_FALSE);
-    batch_.setProjection(viewProj, glm::vec2(size));
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
         current = nullptr;  // the batch has its own programs
         glEnable(GL_CULL_FACE);
-        drawMesh(*static_cast<MeshRenderer*>(t.component));
+        drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr);
         glDisable(GL_CULL_FACE);
-      } else if (t.kind == 0) {
-        auto& s = *static_cast<SpriteRenderer*>(t.component);
-        glm::vec2 h = s.sprite.size * 0.5f;
-        glm::vec2 fx{s.flipX ? -1.0f : 1.0f, s.flipY ? -1.0f : 1.0f};
-        glm::mat4 m = placement(s.gameObject());
-        glm::vec3 c[4];
-        const glm::vec2 p[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-        for (int i = 0; i < 4; ++i) c[i] = glm::vec3(m * glm::vec4(p[i] * fx, 0.0f, 1.0f));
-        batch_.quad(c, s.sprite.size, s.sprite, s.color * tintOf(s.material));
-        ++stats_.sprites;
-      } else if (t.kind == 2) {
-        auto& ps = *static_cast<ParticleSystem*>(t.component);
-        Color tint = tintOf(ps.material);
-        for (const Particle& p : ps.particles()) {
-          float r = ps.sizeOf(p) * 0.5f;
-          glm::vec3 rr = camRight * r, uu = camUp * r;
-          const glm::vec3 c[4] = {p.position - rr - uu, p.position + rr - uu, p.position + rr + uu, p.position - rr + uu};
-          batch_.soft(c, ps.colorOf(p) * tint);
-          ++stats_.particles;
-        }
       } else {
-        auto& tr = *static_cast<TrailRenderer*>(t.component);
-        const auto& pts = tr.points();
-        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-          auto widthAt = [&](const TrailRenderer::Point& q, glm::vec3 dir, float& share) {
-            share = std::clamp((tr.now() - q.born) / std::max(tr.time, 1e-3f), 0.0f, 1.0f);
-            glm::vec3 side = glm::cross(dir, eye - q.position);
-            float len = glm::length(side);
-            side = len > 1e-6f ? side / len : camRight;
-            return side * (glm::mix(tr.startWidth, tr.endWidth, share) * 0.5f);
-          };
-          glm::vec3 dir = pts[i + 1].position - pts[i].position;
-          float s0, s1;
-          glm::vec3 w0 = widthAt(pts[i], dir, s0), w1 = widthAt(pts[i + 1], dir, s1);
-          // The newest point has share 0: start colour at the object.
-          Color tint = tintOf(tr.material);
-          glm::vec4 c0 = glm::mix(tr.startColor, tr.endColor, s0) * tint, c1 = glm::mix(tr.startColor, tr.endColor, s1) * tint;
-          const glm::vec3 q[4] = {pts[i].position - w0, pts[i].position + w0, pts[i + 1].position + w1,
-                                  pts[i + 1].position - w1};
-          const glm::vec4 cols[4] = {c0, c0, c1, c1};
-          batch_.strip(q, cols);
-        }
+        drawBlended(t.kind, t.component, kWhole);
       }
     }
     batch_.flush();
@@ -545,6 +732,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
 void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment,
                           const glm::mat4& toScreen, glm::vec2 origin, glm::vec4 color, bool shadow) {
+  // The shadow lies this far from the face, reference pixels.
+  constexpr glm::vec2 kShadowOffset{2.0f, -3.0f};
   auto quads = font_.layout(text, fontSize, rectSize, TextAnchor(alignment));
   // Each glyph's field reaches well past where its edge fades out: keep
   // enough of it for the smoothing and its neighbouring pixels, not the rest.
@@ -560,28 +749,40 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
     q.uvMin += uvTrim;
     q.uvMax -= uvTrim;
   }
-  auto put = [&](glm::vec2 offset, glm::vec4 c) {
-    for (const GlyphQuad& q : quads) {
-      UiRect r{origin + q.min + offset, origin + q.max + offset};
-      glm::vec3 cs[4];
-      corners(toScreen, r, cs);
-      batch_.glyph(cs, q.uvMin, q.uvMax, c);
+  for (const GlyphQuad& q : quads) {
+    GlyphPiece g{q.uvMin, q.uvMax, q.uvMin, q.uvMax};
+    UiRect r{origin + q.min, origin + q.max};
+    if (shadow) {
+      // One quad over face and shadow: grown towards the shadow; the atlas
+      // runs down where the text runs up.
+      const glm::vec2 perUnit = (q.uvMax - q.uvMin) / (q.max - q.min);
+      g.shadowShift = glm::vec2(kShadowOffset.x, -kShadowOffset.y) * perUnit;
+      g.shadowAlpha = color.w * 0.35f;
+      r.min.x += std::min(kShadowOffset.x, 0.0f);
+      r.max.x += std::max(kShadowOffset.x, 0.0f);
+      r.min.y += std::min(kShadowOffset.y, 0.0f);
+      r.max.y += std::max(kShadowOffset.y, 0.0f);
+      g.uvMin.x += std::min(g.shadowShift.x, 0.0f);
+      g.uvMax.x += std::max(g.shadowShift.x, 0.0f);
+      g.uvMin.y += std::min(g.shadowShift.y, 0.0f);
+      g.uvMax.y += std::max(g.shadowShift.y, 0.0f);
     }
-  };
-  if (shadow) put({2.0f, -3.0f}, {0.0f, 0.0f, 0.0f, color.w * 0.35f});
-  put({0.0f, 0.0f}, color);
+    glm::vec3 cs[4];
+    corners(toScreen, r, cs);
+    batch_.glyph(cs, g, color);
+  }
 }
 
-bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target) {
+bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
   // Opaque, upright and at least a pixel each way: a plain colour on whole
   // pixels, where the shape shader would shade and blend every pixel.
-  if (color.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  if (color.w < 1.0f || top.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
-  batch_.solid(snapped, color);
+  batch_.solid(snapped, color, top);
   return true;
 }
 
@@ -600,16 +801,18 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
         glm::vec2 fit = s.x / s.y > want ? glm::vec2(s.y * want, s.y) : glm::vec2(s.x, s.x / want);
         r = {r.center() - fit * 0.5f, r.center() + fit * 0.5f};
       }
-      glm::vec4 c = img->color;
-      c.w *= e.alpha;
-      if (auto* b = e.object.getComponent<Button>()) {
-        if (b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
-        else if (!b->interactable || !e.interactable) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
-      }
+      const Button* b = e.object.getComponent<Button>();
+      auto shade = [&](glm::vec4 c) {
+        c.w *= e.alpha;
+        if (b && b->held()) c = glm::vec4(glm::vec3(c) * 0.8f, c.w);
+        else if (b && (!b->interactable || !e.interactable)) c = glm::vec4(glm::vec3(c) * 0.78f, c.w * 0.5f);
+        return c;
+      };
+      const glm::vec4 c = shade(img->color), top = img->topColor ? shade(*img->topColor) : c;
       glm::vec3 cs[4];
       corners(e.toScreen, r, cs);
-      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, target)))
-        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount);
+      if (!(img->sprite.shape == Shape::Rect && img->fillAmount >= 1.0f && solidRect(cs, c, top, target)))
+        batch_.quad(cs, r.size(), img->sprite, c, img->fillAmount, top);
       ++stats_.uiElements;
     }
     if (auto* t = e.object.getComponent<Text>(); t && t->isActiveAndEnabled() && !t->text.empty()) {

@@ -32,6 +32,7 @@ struct RenderStats {
   int sprites = 0;
   int particles = 0;
   int uiElements = 0;
+  PixelTraffic pixels;  // of sprites, particles, trails, canvases and overlays
 };
 
 class GlRenderer {
@@ -41,6 +42,8 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
+  // Starts a picture: the stats count from here.
+  void beginPicture();
   // The cameras' pictures of the world, bodies where `smoothing` draws them;
   // without its meshes (and without depth) when `meshes` is false.
   void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr, bool meshes = true);
@@ -55,9 +58,13 @@ class GlRenderer {
   static bool firstCameraClears(Engine& engine);
   // Whether the world holds meshes (the one kind whose edges need multisampling).
   static bool hasMeshes(Engine& engine);
+  // Whether the world's meshes need a depth buffer: some camera that sees
+  // them draws with one (not in painter's order).
+  static bool needsDepth(Engine& engine);
   // Meshes that no renderer holds any more leave the GPU (once a frame).
   void releaseUnusedMeshes();
-  const RenderStats& stats() const { return stats_; }
+  // Of the picture since beginPicture().
+  RenderStats stats() const;
   Font& font() { return font_; }
 
  private:
@@ -75,14 +82,14 @@ class GlRenderer {
   struct MeshProgram {
     unsigned id = 0;
     int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
-        uGloss = -1;
+        uGloss = -1, uClip = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
   void uploadAtlas();
   void begin(DrawTarget target);
   // Paints an opaque upright rect (screen corners `c`) as a plain colour on
   // whole pixels; false when it is not one.
-  bool solidRect(const glm::vec3 c[4], glm::vec4 color, DrawTarget target);
+  bool solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target);
   void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/log.h"
@@ -54,6 +55,38 @@ namespace {
 // this many vertices: software GL keeps its fast paths for modest draws.
 constexpr int kLookBack = 48;
 constexpr std::size_t kMaxRunVertices = 768;
+
+// The area of a screen triangle inside the viewport [0, size].
+double areaInside(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 size) {
+  // The triangle clipped by each of the four sides in turn.
+  glm::vec2 buffers[2][12];
+  int n = 3;
+  buffers[0][0] = a;
+  buffers[0][1] = b;
+  buffers[0][2] = c;
+  int from = 0;
+  for (int side = 0; side < 4 && n > 0; ++side) {
+    const int axis = side / 2;
+    const float limit = side % 2 ? size[axis] : 0.0f, keep = side % 2 ? -1.0f : 1.0f;
+    const glm::vec2* in = buffers[from];
+    glm::vec2* out = buffers[1 - from];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      const glm::vec2 p = in[i], q = in[(i + 1) % n];
+      const float dp = (p[axis] - limit) * keep, dq = (q[axis] - limit) * keep;
+      if (dp >= 0.0f) out[m++] = p;
+      if ((dp < 0.0f) != (dq < 0.0f)) out[m++] = p + (q - p) * (dp / (dp - dq));
+    }
+    n = m;
+    from = 1 - from;
+  }
+  double twice = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const glm::vec2 p = buffers[from][i], q = buffers[from][(i + 1) % n];
+    twice += double(p.x) * double(q.y) - double(q.x) * double(p.y);
+  }
+  return std::abs(twice) * 0.5;
+}
 
 }  // namespace
 
@@ -122,6 +155,13 @@ glm::vec2 ShapeBatch::pixelsPerUnit(const glm::vec3 c[4], glm::vec2 half) const 
                    std::min(ly, glm::length(p[2] - p[1])) / (2.0f * half.y)) * slant;
 }
 
+bool ShapeBatch::upright(const glm::vec3 c[4]) const {
+  glm::vec2 p[4];
+  for (int i = 0; i < 4; ++i)
+    if (!toPixels(c[i], p[i])) return false;
+  return p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+}
+
 bool ShapeBatch::Run::overlaps(const Box& b) const {
   if (!bounds.overlaps(b)) return false;
   for (const Box& p : pieces)
@@ -132,15 +172,22 @@ bool ShapeBatch::Run::overlaps(const Box& b) const {
 void ShapeBatch::place(int kind, bool blend) {
   if (piece_.empty()) return;
   Box box;
-  for (const ShapeVertex& v : piece_) {
-    glm::vec2 p;
-    if (!toPixels(v.position, p)) {  // behind the eye: over everything
+  double area = 0.0;
+  glm::vec2 corner[3];
+  for (std::size_t i = 0; i < piece_.size(); ++i) {
+    glm::vec2& p = corner[i % 3];
+    if (!toPixels(piece_[i].position, p)) {  // behind the eye: over everything
       box = {glm::vec2(-1e30f), glm::vec2(1e30f)};
+      area = double(viewport_.x) * double(viewport_.y);
       break;
     }
     box.min = glm::min(box.min, p);
     box.max = glm::max(box.max, p);
+    if (i % 3 == 2) area += areaInside(corner[0], corner[1], corner[2], viewport_);
   }
+  if (!blend) traffic_.opaque += area;
+  else traffic_.blended += area;
+  if (blend && kind != int(QuadKind::Flat)) traffic_.shaded += area;
   // The latest run of the same shader and blending, unless a run after it
   // overlaps the piece (the piece must be drawn after that one).
   Run* target = nullptr;
@@ -179,22 +226,26 @@ void ShapeBatch::whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, gl
 }
 
 void ShapeBatch::pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind,
-                        bool blend, glm::vec4 color, glm::vec4 params, glm::vec4 arc) {
+                        bool blend, glm::vec4 bottom, glm::vec4 top, glm::vec4 params, glm::vec4 arc) {
   if (triangles.empty()) return;
   const glm::vec3 alongX = (c[1] - c[0]) / (2.0f * half.x), alongY = (c[3] - c[0]) / (2.0f * half.y);
-  for (glm::vec2 l : triangles)
+  for (glm::vec2 l : triangles) {
+    const glm::vec4 color = bottom == top ? bottom : glm::mix(bottom, top, (l.y + half.y) / (2.0f * half.y));
     piece_.push_back({c[0] + alongX * (l.x + half.x) + alongY * (l.y + half.y), l, half, {}, color, params, arc});
+  }
   place(kind, blend);
 }
 
-void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm::vec4 color, float fill) {
-  if (color.w <= 0.0f) return;
+void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm::vec4 color, float fill,
+                      std::optional<glm::vec4> topColor) {
+  const glm::vec4 top = topColor.value_or(color);
+  if (color.w <= 0.0f && top.w <= 0.0f) return;
   const glm::vec2 half = glm::abs(size) * 0.5f;
   const int kind = int(s.shape);
   const glm::vec4 params{float(kind), s.radius, s.thickness, fill};
   const glm::vec4 arc{glm::radians(s.arcStart), glm::radians(s.arcEnd), 0, 0};
-  ShapeOutline outline{kind, half, s.radius, s.thickness, arc.x, arc.y, fill};
   const glm::vec2 perUnit = pixelsPerUnit(c, half);
+  ShapeOutline outline{kind, half, s.radius, s.thickness, arc.x, arc.y, fill, upright(c)};
   // A shape reaching its quad's side (a circle, a rect) smooths its edge half
   // a pixel past it: drawn to the side alone, a side that falls on pixel
   // centres (a scaled canvas) loses that pixel row on its top and right only.
@@ -208,17 +259,19 @@ void ShapeBatch::quad(const glm::vec3 c[4], glm::vec2 size, const Sprite& s, glm
                                {-out.x, -in.y},  {-in.x, -in.y},  {-in.x, in.y},   {-out.x, -in.y},  {-in.x, in.y},  {-out.x, in.y},
                                {in.x, -in.y},    {out.x, -in.y},  {out.x, in.y},   {in.x, -in.y},    {out.x, in.y},  {in.x, in.y}};
     if (out != in) split_.edges.insert(split_.edges.end(), std::begin(frame), std::end(frame));
-    pieces(c, half, split_.edges, kind, true, color, params, arc);
-    pieces(c, half, split_.inside, int(QuadKind::Flat), color.w < 1.0f, color, params, arc);
+    pieces(c, half, split_.edges, kind, true, color, top, params, arc);
+    pieces(c, half, split_.inside, int(QuadKind::Flat), std::min(color.w, top.w) < 1.0f, color, top, params, arc);
     return;
   }
   split_.edges.assign({-reach, {reach.x, -reach.y}, reach, -reach, reach, {-reach.x, reach.y}});
-  pieces(c, half, split_.edges, kind, true, color, params, arc);
+  pieces(c, half, split_.edges, kind, true, color, top, params, arc);
 }
 
-void ShapeBatch::glyph(const glm::vec3 c[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color) {
+void ShapeBatch::glyph(const glm::vec3 c[4], const GlyphPiece& g, glm::vec4 color) {
   const glm::vec4 colors[4] = {color, color, color, color};
-  whole(c, {1, 1}, uvMin, uvMax, colors, int(QuadKind::Glyph), true, {float(QuadKind::Glyph), 0, 0, 1}, {});
+  const int kind = int(g.shadowAlpha > 0.0f ? QuadKind::ShadowedGlyph : QuadKind::Glyph);
+  whole(c, {1, 1}, g.uvMin, g.uvMax, colors, kind, true, {g.fieldMin, g.fieldMax},
+        {g.shadowShift, g.shadowAlpha, 0.0f});
 }
 
 void ShapeBatch::soft(const glm::vec3 c[4], glm::vec4 color) {
@@ -230,9 +283,10 @@ void ShapeBatch::strip(const glm::vec3 c[4], const glm::vec4 colors[4]) {
   whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), true, {float(QuadKind::Flat), 0, 0, 1}, {});
 }
 
-void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color) {
-  const glm::vec4 colors[4] = {color, color, color, color};
-  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), color.w < 1.0f, {float(QuadKind::Flat), 0, 0, 1}, {});
+void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top) {
+  const glm::vec4 colors[4] = {color, color, top, top};
+  whole(c, {1, 1}, {}, {}, colors, int(QuadKind::Flat), std::min(color.w, top.w) < 1.0f, {float(QuadKind::Flat), 0, 0, 1},
+        {});
 }
 
 void ShapeBatch::flush() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,26 @@ struct ShapeVertex {
   glm::vec4 arc;     // start and end, radians
 };
 
+// Screen pixels drawn, from the area of the pieces inside the viewport: what
+// a frame's flat layers cost on software GL, where a blended pixel is read
+// and written and an opaque one only written.
+struct PixelTraffic {
+  double opaque = 0.0;
+  double blended = 0.0;  // of which `shaded` ran a shape shader (the rest a flat colour)
+  double shaded = 0.0;
+};
+
+// A glyph's quad in the atlas: the rect its corners map to, the rect of the
+// glyph's own field (samples stay inside it), and a shadow drawn under the
+// face from the same quad (its sample's shift in the atlas and its opacity,
+// 0 for none).
+struct GlyphPiece {
+  glm::vec2 uvMin{0.0f}, uvMax{0.0f};
+  glm::vec2 fieldMin{0.0f}, fieldMax{0.0f};
+  glm::vec2 shadowShift{0.0f};
+  float shadowAlpha = 0.0f;
+};
+
 class ShapeBatch {
  public:
   explicit ShapeBatch(const Log& log);
@@ -40,14 +61,17 @@ class ShapeBatch {
   ShapeBatch& operator=(const ShapeBatch&) = delete;
 
   // A quad from four corners (bottom left, bottom right, top right, top left)
-  // in the space of the current projection.
-  void quad(const glm::vec3 corners[4], glm::vec2 size, const Sprite& sprite, glm::vec4 color, float fill = 1.0f);
-  void glyph(const glm::vec3 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+  // in the space of the current projection; with `top`, the colour runs from
+  // `color` along its bottom side to `top` along its top.
+  void quad(const glm::vec3 corners[4], glm::vec2 size, const Sprite& sprite, glm::vec4 color, float fill = 1.0f,
+            std::optional<glm::vec4> top = std::nullopt);
+  void glyph(const glm::vec3 corners[4], const GlyphPiece& glyph, glm::vec4 color);
   void soft(const glm::vec3 corners[4], glm::vec4 color);
   // A strip piece with colours per corner (trails).
   void strip(const glm::vec3 corners[4], const glm::vec4 colors[4]);
-  // A plain colour with hard edges (an opaque upright rect on whole pixels).
-  void solid(const glm::vec3 corners[4], glm::vec4 color);
+  // A plain colour with hard edges (an opaque upright rect on whole pixels),
+  // running from `color` at the bottom to `top`.
+  void solid(const glm::vec3 corners[4], glm::vec4 color, glm::vec4 top);
 
   // The projection and the size in pixels of the viewport it maps to (how
   // many pixels a shape covers decides whether it is split).
@@ -56,6 +80,9 @@ class ShapeBatch {
   // Called before each draw (the renderer uploads glyphs added since the last).
   std::function<void()> beforeDraw;
   void flush();
+  // Since the last reset.
+  const PixelTraffic& traffic() const { return traffic_; }
+  void resetTraffic() { traffic_ = {}; }
 
  private:
   struct Box {
@@ -81,14 +108,16 @@ class ShapeBatch {
   // A quad whole, in the shader of `kind`.
   void whole(const glm::vec3 c[4], glm::vec2 half, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4 colors[4],
              int kind, bool blend, glm::vec4 params, glm::vec4 arc);
-  // Triangles given in the quad's local units.
+  // Triangles given in the quad's local units, coloured from `bottom` to `top`.
   void pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind, bool blend,
-              glm::vec4 color, glm::vec4 params, glm::vec4 arc);
+              glm::vec4 bottom, glm::vec4 top, glm::vec4 params, glm::vec4 arc);
   // Moves the triangles in `piece_` into the run they may join.
   void place(int kind, bool blend);
   // Screen pixels per local unit along the quad's axes; 0 where unknown.
   glm::vec2 pixelsPerUnit(const glm::vec3 c[4], glm::vec2 half) const;
   bool toPixels(const glm::vec3& p, glm::vec2& out) const;
+  // Whether a quad's sides run along the screen's axes, exactly.
+  bool upright(const glm::vec3 c[4]) const;
   // Built when a kind is first drawn.
   const Program& program(int kind);
 
@@ -103,6 +132,7 @@ class ShapeBatch {
   unsigned atlas_ = 0;
   glm::mat4 viewProj_{1.0f};
   glm::vec2 viewport_{1.0f};
+  PixelTraffic traffic_;
 };
 
 // Compiles and links a program; 0 (with a log line) on failure.

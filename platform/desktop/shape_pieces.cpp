@@ -110,7 +110,66 @@ void addClipped(std::vector<glm::vec2>& to, std::initializer_list<glm::vec2> cor
   for (std::size_t i = 1; i + 1 < n; ++i) addTriangle(to, a[0], a[i], a[i + 1]);
 }
 
-void emitPolar(const Polar& p, glm::vec2 half, ShapePieces& out) {
+// The part of a convex polygon where dot(normal, p) <= limit.
+std::vector<glm::vec2> clipped(const std::vector<glm::vec2>& poly, glm::vec2 normal, float limit) {
+  std::vector<glm::vec2> out;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const glm::vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    const float dp = glm::dot(normal, p) - limit, dq = glm::dot(normal, q) - limit;
+    if (dp <= 0.0f) out.push_back(p);
+    if ((dp <= 0.0f) != (dq <= 0.0f)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+  }
+  return out;
+}
+
+void addFan(std::vector<glm::vec2>& to, const std::vector<glm::vec2>& poly) {
+  for (std::size_t i = 1; i + 1 < poly.size(); ++i) addTriangle(to, poly[0], poly[i], poly[i + 1]);
+}
+
+// Where a horizontal line at `y` crosses a convex polygon (left, right); an
+// empty span when it misses.
+glm::vec2 spanAt(const std::vector<glm::vec2>& poly, float y) {
+  glm::vec2 span{1e30f, -1e30f};
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const glm::vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    if ((p.y - y) * (q.y - y) > 0.0f) continue;
+    const float x = p.y == q.y ? std::min(p.x, q.x) : p.x + (q.x - p.x) * ((y - p.y) / (q.y - p.y));
+    const float x2 = p.y == q.y ? std::max(p.x, q.x) : x;
+    span = {std::min(span.x, x), std::max(span.y, x2)};
+  }
+  return span;
+}
+
+// A convex polygon as bands across y (thinner near its top and bottom,
+// where it narrows), each the widest upright rect the band holds and the
+// slivers left and right of it.
+void addBanded(std::vector<glm::vec2>& to, const std::vector<glm::vec2>& poly, int bands) {
+  float lo = 1e30f, hi = -1e30f;
+  for (glm::vec2 p : poly) {
+    lo = std::min(lo, p.y);
+    hi = std::max(hi, p.y);
+  }
+  const float mid = (lo + hi) * 0.5f, reach = (hi - lo) * 0.5f;
+  auto edge = [&](int k) { return k == 0 ? lo : k == bands ? hi : mid - reach * std::cos(kPi * float(k) / float(bands)); };
+  for (int k = 0; k < bands; ++k) {
+    const float y0 = edge(k), y1 = edge(k + 1);
+    const std::vector<glm::vec2> band = clipped(clipped(poly, {0.0f, -1.0f}, -y0), {0.0f, 1.0f}, y1);
+    if (band.size() < 3) continue;
+    // The span shared by the band's bottom and top: a convex polygon is
+    // narrowest across a band at one of its two lines.
+    const glm::vec2 s0 = spanAt(band, y0), s1 = spanAt(band, y1);
+    const float left = std::max(s0.x, s1.x), right = std::min(s0.y, s1.y);
+    if (!(right > left)) {
+      addFan(to, band);
+      continue;
+    }
+    addRect(to, {left, y0}, {right, y1});
+    addFan(to, clipped(band, {1.0f, 0.0f}, left));
+    addFan(to, clipped(band, {-1.0f, 0.0f}, -right));
+  }
+}
+
+void emitPolar(const Polar& p, glm::vec2 half, ShapePieces& out, bool bandedDisc) {
   auto at = [&](float r, float a) { return glm::vec2(std::cos(a), std::sin(a)) * r * half; };
   for (std::size_t c = 0; c + 1 < p.angles.size(); ++c) {
     float a0 = p.angles[c], a1 = p.angles[c + 1];
@@ -118,6 +177,7 @@ void emitPolar(const Polar& p, glm::vec2 half, ShapePieces& out) {
       float r0 = p.radii[r], r1 = p.radii[r + 1];
       if (r1 <= r0) continue;
       const bool inside = p.insideRow[r] && p.insideColumn[c];
+      if (inside && r0 <= 0.0f && bandedDisc) continue;  // below, whole
       auto& to = inside ? out.inside : out.edges;
       if (inside && r0 <= 0.0f) addTriangle(to, glm::vec2(0.0f), at(r1, a0), at(r1, a1));
       else if (inside) addQuad(to, at(r0, a0), at(r1, a0), at(r1, a1), at(r0, a1));
@@ -191,7 +251,16 @@ bool splitRound(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out
   } else {
     columns(0.0f, 2.0f * kPi, true);
   }
-  emitPolar(p, s.half, out);
+  // A disc's inside polygon in upright bands, about one per 40 pixels.
+  const bool banded = s.upright && p.radii.front() <= 0.0f && p.insideRow.front();
+  emitPolar(p, s.half, out, banded);
+  if (banded) {
+    std::vector<glm::vec2> polygon;
+    for (std::size_t k = 0; k + 1 < p.angles.size(); ++k)
+      polygon.push_back(glm::vec2(std::cos(p.angles[k]), std::sin(p.angles[k])) * p.radii[1] * s.half);
+    const int bands = std::clamp(int(std::ceil(2.0f * p.radii[1] * halfPixels.y / 40.0f)), 2, 12);
+    addBanded(out.inside, polygon, bands);
+  }
   return true;
 }
 

@@ -23,6 +23,11 @@ struct ShapeOutline {
   float thickness = 0.0f;      // ring and ring part: share of the half
   float arcStart = 0.0f, arcEnd = 0.0f;  // ring part, radians
   float fill = 1.0f;           // horizontal fill, 0..1
+  // Drawn with its sides along the screen's axes: a disc's inside is then
+  // mostly upright rects, which software GL fills far faster than the thin
+  // triangles of a fan (pieces meet on horizontal and vertical lines only
+  // where those stay exact).
+  bool upright = false;
 };
 
 // How far inside its edge, in screen pixels, a shape's pixels are all fully

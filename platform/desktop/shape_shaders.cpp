@@ -97,13 +97,28 @@ float icon(int kind, vec2 q) {
   }
   return box(q, vec2(1.0), 0.0);
 }
+// Glyphs: vParams is the glyph's rect in the atlas (samples stay in it, so a
+// quad grown for its shadow never reads a neighbour), vArc.xy the shadow's
+// shift in the atlas and vArc.z its opacity.
+float field(vec2 uv) { return texture(uAtlas, clamp(uv, vParams.xy, vParams.zw)).r; }
+float cover(float s) {
+  float w = max(fwidth(s), 1e-4) * 0.75;
+  return smoothstep(0.5 - w, 0.5 + w, s);
+}
 void main() {
   const int kind = KIND;  // a constant: the other kinds' branches fold away
-  float alpha;
+  float alpha;  // the coverage, times the colour's alpha below
+  vec3 rgb = vColor.rgb;
+  float opacity = vColor.w;
   if (kind == 100) {
-    float s = texture(uAtlas, vUv).r;
-    float w = max(fwidth(s), 1e-4) * 0.75;
-    alpha = smoothstep(0.5 - w, 0.5 + w, s);
+    alpha = cover(field(vUv));
+  } else if (kind == 103) {
+    // The face over its black shadow, as two blended layers would leave it.
+    float face = cover(field(vUv)) * vColor.w;
+    float shadow = cover(field(vUv - vArc.xy)) * vArc.z * (1.0 - face);
+    alpha = face + shadow;
+    rgb *= face / max(alpha, 1e-6);
+    opacity = 1.0;
   } else if (kind == 101) {
     alpha = 1.0 - smoothstep(0.45, 1.0, length(vLocal / vHalf));
   } else {
@@ -132,7 +147,7 @@ void main() {
   }
   // No discard: a pixel left at alpha 0 blends to nothing, and a shader that
   // never discards lets the depth test drop hidden pixels before shading.
-  oColor = vec4(vColor.rgb, vColor.w * alpha);
+  oColor = vec4(rgb, opacity * alpha);
 }
 )";
 

@@ -11,8 +11,9 @@ namespace bg {
 
 // Kinds beyond the sprite shapes (`Shape`). Flat is a plain colour: the
 // covered inside of a shape, trails, solid rects; software GL paints it on a
-// fast path.
-enum class QuadKind : int { Glyph = 100, Soft = 101, Flat = 102 };
+// fast path. A shadowed glyph draws its shadow and its face from one quad
+// (the field read twice, once shifted): one blended pass, not two.
+enum class QuadKind : int { Glyph = 100, Soft = 101, Flat = 102, ShadowedGlyph = 103 };
 
 extern const char* const kShapeVertexSource;
 // The fragment shader for quads of `kind` (a `Shape` or a `QuadKind`).

@@ -175,7 +175,9 @@ class DesktopWindow final : public Subsystem {
     if (!renderer_) return;
     frameStart_ = std::chrono::steady_clock::now();
     if (options_.smoothMotion) smoothing_.beforeDraw(engine.world(), engine.time().timeAsDouble());
+    renderer_->beginPicture();
     drawPicture(engine);
+    if (options_.afterPicture) options_.afterPicture(renderer_->stats());
     drawGui(engine);
     capture();
     present();
@@ -185,6 +187,7 @@ class DesktopWindow final : public Subsystem {
   // does not change, so drawing it again shows the last frame).
   void presentPaused() {
     if (!renderer_) return;
+    renderer_->beginPicture();
     drawPicture(engine_);
     Overlay o = pausedNote(words());
     renderer_->drawOverlay(o, target());
@@ -207,7 +210,9 @@ class DesktopWindow final : public Subsystem {
   // (the one kind that needs depth) are drawn into an offscreen buffer with
   // depth, multisampled if asked, as large as the rect they may cover: the
   // world is drawn there once more with them and copied over its picture
-  // without them. The flat layers go on top in the window.
+  // without them. Cameras that draw in painter's order need no depth: their
+  // meshes go straight into the window too (unless multisampled). The flat
+  // layers go on top in the window.
   void drawPicture(Engine& engine) {
     DrawTarget t = target();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -218,7 +223,8 @@ class DesktopWindow final : public Subsystem {
       glClear(GL_COLOR_BUFFER_BIT);  // the bars
     }
     glm::ivec2 lo, hi;
-    if (!renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
+    const bool multisample = options_.multisample > 1;
+    if ((!multisample && !GlRenderer::needsDepth(engine)) || !renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
       renderer_->drawWorld(engine, t, &smoothing_);
     } else {
       // Meshes over most of the picture: the offscreen picture is all of it.
@@ -230,7 +236,6 @@ class DesktopWindow final : public Subsystem {
       } else {
         renderer_->drawWorld(engine, t, &smoothing_, false);
       }
-      const bool multisample = options_.multisample > 1;
       if (!resolved_) resolved_ = std::make_unique<Framebuffer>(0);
       if (multisample && !multisampled_) multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
       resolved_->resize(size.x, size.y);
@@ -486,11 +491,15 @@ class DesktopWindow final : public Subsystem {
       ImGui::SetNextWindowPos({float(view_.x) + 8.0f, float(view_.y) + 8.0f});
       ImGui::SetNextWindowBgAlpha(0.6f);
       ImGui::Begin("##dev", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs);
-      const RenderStats& st = renderer_->stats();
+      const RenderStats st = renderer_->stats();
       ImGui::Text("frame %.2f ms (draw %.2f ms)", engine.time().unscaledDeltaTime() * 1000.0, frameMs_);
       ImGui::Text("scene %s", engine.scenes().activeName().c_str());
       ImGui::Text("objects %zu  time scale %.2f", engine.world().objectCount(), double(engine.time().timeScale()));
       ImGui::Text("meshes %d sprites %d particles %d ui %d", st.meshes, st.sprites, st.particles, st.uiElements);
+      // Flat layers' pixels in screens' worth: a blended screen costs about a cleared one.
+      const double screen = std::max(double(view_.width) * double(view_.height), 1.0);
+      ImGui::Text("2D screens: opaque %.2f blended %.2f (shaded %.2f)", st.pixels.opaque / screen,
+                  st.pixels.blended / screen, st.pixels.shaded / screen);
       ImGui::End();
     }
     ImGui::Render();

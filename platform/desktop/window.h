@@ -18,6 +18,7 @@ namespace bg {
 class Clock;
 class Engine;
 struct InputEvent;
+struct RenderStats;
 
 struct WindowOptions {
   int width = 0;   // 0: fit the reference shape to the display
@@ -31,6 +32,8 @@ struct WindowOptions {
   bool smoothMotion = true;
   // After every frame (tests and tools drive the run from here).
   std::function<void(Engine&)> eachFrame;
+  // After each frame's picture is drawn, with what drawing it took.
+  std::function<void(const RenderStats&)> afterPicture;
   // The clock of a run without a frame count, made again when focus returns
   // (empty: the real clock). Runs with a frame count keep the engine's.
   std::function<std::unique_ptr<Clock>()> clock;

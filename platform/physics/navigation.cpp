@@ -1,11 +1,14 @@
 // Navigation agents and the Detour mesh and crowd that move them.
 #include "platform/physics/navigation.h"
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "platform/physics/navigation_world.h"
 #include "platform/physics/physics3d.h"
@@ -83,6 +86,14 @@ bool Navigation::build(Engine& engine, const NavMeshBuildSettings& settings) {
   return n && n->build(settings);
 }
 
+void Navigation::bakeAhead(Engine& engine, const std::vector<NavMeshBox>& boxes, const NavMeshBuildSettings& settings) {
+  NavigationWorld* n = engine.subsystem<NavigationWorld>();
+  if (!n) return;
+  nav::Geometry g;
+  for (const NavMeshBox& b : boxes) g.addBox(b.toWorld, b.center, b.size, b.walkable);
+  n->bakeAhead(std::move(g), settings);
+}
+
 void Navigation::buildInBackground(Engine& engine, const NavMeshBuildSettings& settings) {
   if (NavigationWorld* n = NavigationWorld::of(engine)) n->buildInBackground(settings);
 }
@@ -90,6 +101,18 @@ void Navigation::buildInBackground(Engine& engine, const NavMeshBuildSettings& s
 bool Navigation::ready(const Engine& engine) {
   NavigationWorld* n = NavigationWorld::of(engine);
   return n && n->ready();
+}
+
+int Navigation::loadBakes(const Engine& engine) {
+  NavigationWorld* n = engine.subsystem<NavigationWorld>();
+  return n ? n->loadBakes() : 0;
+}
+
+std::vector<unsigned char> Navigation::meshBytes(const Engine& engine) {
+  NavigationWorld* n = engine.subsystem<NavigationWorld>();
+  const dtMeshTile* tile = n && n->mesh() ? n->mesh()->getTile(0) : nullptr;
+  if (!tile || !tile->data) return {};
+  return {tile->data, tile->data + tile->dataSize};
 }
 
 bool Navigation::samplePosition(const Engine& engine, glm::vec3 near, float maxDistance, glm::vec3& out) {
@@ -127,24 +150,7 @@ nav::Geometry NavigationWorld::gather() const {
       if (!c->isActiveAndEnabled() || c->isTrigger()) continue;
       GameObject o = c->gameObject();
       if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-        glm::vec3 h = box->size() * 0.5f;
-        glm::vec3 corner[8];
-        for (int i = 0; i < 8; ++i)
-          corner[i] = o.transformPoint(box->center() + h * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
-        // Six faces as corner quads; each triangle is turned to face outwards,
-        // so only the top is walked on.
-        static constexpr int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                            {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-        glm::vec3 middle = o.transformPoint(box->center());
-        for (const auto& f : faces) {
-          glm::vec3 q[4] = {corner[f[0]], corner[f[1]], corner[f[2]], corner[f[3]]};
-          glm::vec3 faceMiddle = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-          for (int t = 0; t < 2; ++t) {
-            glm::vec3 a = q[0], b = q[1 + t], cc = q[2 + t];
-            if (glm::dot(glm::cross(b - a, cc - a), faceMiddle - middle) < 0.0f) std::swap(b, cc);
-            g.addTriangle(a, b, cc, walk);
-          }
-        }
+        g.addBox(o.localToWorld(), box->center(), box->size(), walk);
       } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
         if (!mesh->mesh()) continue;
         const TriangleMesh& m = *mesh->mesh();
@@ -179,6 +185,57 @@ void NavigationWorld::buildInBackground(const NavMeshBuildSettings& settings) {
   });
 }
 
+NavigationWorld::Baked NavigationWorld::bake(const nav::Geometry& geometry, const NavMeshBuildSettings& settings) {
+  Baked baked;
+  const nav::TileData tile = nav::buildTile(geometry, settings, baked.error);
+  if (tile.data) baked.bytes.assign(tile.data.get(), tile.data.get() + tile.size);
+  return baked;
+}
+
+void NavigationWorld::keep(Kept kept) {
+  std::erase_if(kept_, [&](const Kept& k) { return k.settings == kept.settings && k.geometry.same(kept.geometry); });
+  if (kept_.size() >= kKeptBakes) kept_.erase(kept_.begin());
+  kept_.push_back(std::move(kept));
+}
+
+void NavigationWorld::bakeAhead(nav::Geometry geometry, const NavMeshBuildSettings& settings) {
+  for (const Kept& k : kept_)
+    if (k.settings == settings && k.geometry.same(geometry)) return;  // baked or under way
+  Kept kept{std::move(geometry), settings, {}};
+  kept.baked = std::async(std::launch::async, &NavigationWorld::bake, kept.geometry, settings).share();
+  keep(std::move(kept));
+}
+
+bool NavigationWorld::buildForLoad() {
+  nav::Geometry geometry = gather();
+  auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+    return k.settings == settings_ && k.geometry.same(geometry);
+  });
+  if (found == kept_.end()) {
+    Kept kept{std::move(geometry), settings_, {}};
+    std::promise<Baked> now;
+    now.set_value(bake(kept.geometry, settings_));
+    ++loadBakes_;
+    kept.baked = now.get_future().share();
+    keep(std::move(kept));
+    found = kept_.end() - 1;
+  }
+  const Baked& baked = found->baked.get();  // waits for a bake still under way
+  Built built;
+  built.settings = settings_;
+  built.error = baked.error;
+  if (!baked.bytes.empty()) {
+    built.tile.data.reset(static_cast<unsigned char*>(dtAlloc(int(baked.bytes.size()), DT_ALLOC_PERM)));
+    if (built.tile.data) {
+      std::memcpy(built.tile.data.get(), baked.bytes.data(), baked.bytes.size());
+      built.tile.size = int(baked.bytes.size());
+    } else {
+      built.error = "out of memory";
+    }
+  }
+  return install(std::move(built));
+}
+
 void NavigationWorld::beginFrame(Engine&) {
   if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     install(pending_.get());
@@ -189,7 +246,7 @@ void NavigationWorld::sceneLoaded(Engine&) {
     clear();
     return;
   }
-  build(settings_);
+  buildForLoad();
 }
 
 void NavigationWorld::clear() {

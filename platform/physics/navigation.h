@@ -6,10 +6,15 @@
 // The mesh is built when a scene has loaded (if it marks any surface), or on
 // request, at once or in the background; agents wait for it and join when it is
 // ready. Agents move in the physics steps, so they stop at time scale 0.
+//
+// A scene's bake is kept for its next load, and one can be started ahead, on
+// another thread, for a scene still to come: a load whose geometry is exactly
+// that of a kept or started bake takes it, so the mesh is the very same.
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene_graph.h"
 
@@ -33,6 +38,17 @@ struct NavMeshBuildSettings {
   float agentHeight = 2.0f;
   float agentMaxClimb = 0.4f;  // the highest step an agent walks up
   float agentMaxSlope = 45.0f; // degrees
+  bool operator==(const NavMeshBuildSettings&) const = default;
+};
+
+// A box collider's solid as a scene still to come will hold it: its object's
+// placement in the world (as GameObject::localToWorld gives it) and the
+// collider's centre and size.
+struct NavMeshBox {
+  glm::mat4 toWorld{1.0f};
+  glm::vec3 center{0.0f};
+  glm::vec3 size{1.0f};
+  bool walkable = true;
 };
 
 enum class NavPathStatus {
@@ -95,11 +111,20 @@ class NavMeshAgent : public Component, public NavMeshAgentSettings {
 };
 
 struct Navigation {
-  // Builds the mesh from the marked objects of the scene now.
+  // Builds the mesh from the marked objects of the scene now (a fresh bake).
   static bool build(Engine& engine, const NavMeshBuildSettings& settings = {});
+  // Bakes, on another thread, the mesh of a scene still to load from the
+  // boxes its marked objects will hold, in the order the scene gathers them
+  // (surfaces as created, each one's colliders depth first). Nothing happens
+  // without a navigation installed.
+  static void bakeAhead(Engine& engine, const std::vector<NavMeshBox>& boxes, const NavMeshBuildSettings& settings = {});
   // Builds it on another thread; ready() tells when agents can use it.
   static void buildInBackground(Engine& engine, const NavMeshBuildSettings& settings = {});
   static bool ready(const Engine& engine);
+  // How many scene loads baked their own mesh (the others took a kept bake).
+  static int loadBakes(const Engine& engine);
+  // The mesh's data as Detour holds it (empty without a mesh): equal bytes, the very same mesh.
+  static std::vector<unsigned char> meshBytes(const Engine& engine);
   // The nearest point of the mesh within maxDistance.
   static bool samplePosition(const Engine& engine, glm::vec3 near, float maxDistance, glm::vec3& out);
   // Whether a path leads from one point to another (both near the mesh).

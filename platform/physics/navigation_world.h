@@ -34,7 +34,10 @@ class NavigationWorld final : public Subsystem {
 
   bool build(const NavMeshBuildSettings& settings);
   void buildInBackground(const NavMeshBuildSettings& settings);
+  void bakeAhead(nav::Geometry geometry, const NavMeshBuildSettings& settings);
   bool ready() const { return crowd_ != nullptr; }
+  const dtNavMesh* mesh() const { return mesh_.get(); }
+  int loadBakes() const { return loadBakes_; }
   bool samplePosition(glm::vec3 near, float maxDistance, glm::vec3& out) const;
   NavPathStatus pathStatus(glm::vec3 from, glm::vec3 to) const;
 
@@ -63,8 +66,23 @@ class NavigationWorld final : public Subsystem {
     std::string error;
     NavMeshBuildSettings settings;
   };
+  // A bake by its geometry: started ahead (perhaps still running) or done at a load.
+  struct Baked {
+    std::vector<unsigned char> bytes;  // empty on failure
+    std::string error;
+  };
+  struct Kept {
+    nav::Geometry geometry;
+    NavMeshBuildSettings settings;
+    std::shared_future<Baked> baked;
+  };
+  static constexpr std::size_t kKeptBakes = 4;
+  static Baked bake(const nav::Geometry& geometry, const NavMeshBuildSettings& settings);
 
   nav::Geometry gather() const;
+  // The scene's mesh at its load: a kept bake of the same geometry, else a fresh one (then kept).
+  bool buildForLoad();
+  void keep(Kept kept);
   bool install(Built built);
   void clear();
   void join(NavMeshAgent& agent);
@@ -80,6 +98,8 @@ class NavigationWorld final : public Subsystem {
   dtQueryFilter filter_;
   NavMeshBuildSettings settings_;
   std::future<Built> pending_;
+  std::vector<Kept> kept_;  // the newest last
+  int loadBakes_ = 0;
   std::vector<NavMeshAgent*> agents_;  // enabled, on a mesh or waiting for one
 };
 

@@ -5,6 +5,8 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace bg::nav {
 
@@ -13,6 +15,30 @@ void Geometry::addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, bool walk) {
   for (glm::vec3 v : {a, b, c}) vertices.insert(vertices.end(), {v.x, v.y, v.z});
   indices.insert(indices.end(), {base, base + 1, base + 2});
   walkable.push_back(walk);
+}
+
+void Geometry::addBox(const glm::mat4& toWorld, glm::vec3 center, glm::vec3 size, bool walk) {
+  auto place = [&](glm::vec3 p) { return glm::vec3(toWorld * glm::vec4(p, 1.0f)); };
+  const glm::vec3 h = size * 0.5f;
+  glm::vec3 corner[8];
+  for (int i = 0; i < 8; ++i) corner[i] = place(center + h * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+  static constexpr int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+  const glm::vec3 middle = place(center);
+  for (const auto& f : faces) {
+    const glm::vec3 q[4] = {corner[f[0]], corner[f[1]], corner[f[2]], corner[f[3]]};
+    const glm::vec3 faceMiddle = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+    for (int t = 0; t < 2; ++t) {
+      glm::vec3 a = q[0], b = q[1 + t], c = q[2 + t];
+      if (glm::dot(glm::cross(b - a, c - a), faceMiddle - middle) < 0.0f) std::swap(b, c);
+      addTriangle(a, b, c, walk);
+    }
+  }
+}
+
+bool Geometry::same(const Geometry& o) const {
+  return vertices.size() == o.vertices.size() &&
+         std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(float)) == 0 &&
+         indices == o.indices && walkable == o.walkable;
 }
 
 void TileData::Free::operator()(unsigned char* p) const { dtFree(p); }

@@ -17,7 +17,13 @@ struct Geometry {
   std::vector<int> indices;     // three per triangle
   std::vector<bool> walkable;   // one per triangle
   void addTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, bool walk);
+  // The six faces of a box (corners in its object's space, placed by
+  // `toWorld`), each triangle turned to face outwards, so only the top is
+  // walked on.
+  void addBox(const glm::mat4& toWorld, glm::vec3 center, glm::vec3 size, bool walk);
   std::size_t triangleCount() const { return walkable.size(); }
+  // The very same numbers (bit for bit), so equal geometry bakes an equal mesh.
+  bool same(const Geometry& o) const;
 };
 
 // Tile data in Detour's allocation, freed with it unless a mesh takes it over.

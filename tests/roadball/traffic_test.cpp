@@ -1,6 +1,7 @@
 // Cars on their roads, the chasers' growth and walk, the wandering target.
 #include <set>
 
+#include "platform/physics/navigation.h"
 #include "roadball/car_movement.h"
 #include "roadball/enemy_character.h"
 #include "roadball/track_object.h"
@@ -38,6 +39,21 @@ TEST(RoadBallDrive, EachRowHoldsItsLaneHeadingAndVelocity) {
     EXPECT_EQ(row.velocity, c.velocity);
     EXPECT_EQ(row.turns, c.turns) << c.at.x << " " << c.at.z;
   }
+}
+
+TEST_F(RoadBallTest, GameTakesTheTownsMeshThatMenuBakedAheadTheVeryOneItWouldBake) {
+  ASSERT_TRUE(engine.loadScene("Menu"));
+  frames(1);
+  loadGame();
+  EXPECT_EQ(Navigation::loadBakes(engine), 0);
+  const std::vector<unsigned char> taken = Navigation::meshBytes(engine);
+  ASSERT_FALSE(taken.empty());
+  ASSERT_TRUE(Navigation::build(engine));  // baked afresh from the town as it stands
+  EXPECT_EQ(Navigation::meshBytes(engine), taken);
+  // A new game loads "Game" again: the same bake.
+  ASSERT_TRUE(engine.loadScene("Game"));
+  EXPECT_EQ(Navigation::loadBakes(engine), 0);
+  EXPECT_EQ(Navigation::meshBytes(engine), taken);
 }
 
 class RoadBallTraffic : public RoadBallTest {

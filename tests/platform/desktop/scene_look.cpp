@@ -14,7 +14,9 @@
 //   0:store:KEY:TEXT    a setting before the scene loads ("Language" "en", say); N:int:KEY:VALUE an int
 //   0:switches:V:R      the host's video and rating switches (0 hides the buttons)
 //   0:bot               the game's bot plays
-// The fixed 1/60 s clock keeps every picture the same from run to run.
+// The fixed 1/60 s clock keeps every picture the same from run to run. It
+// prints what the last picture's flat layers drew, in screens' worth of
+// pixels (opaque, blended, and of those blended the ones a shape shader ran).
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,6 +27,7 @@
 #include "app/backends.h"
 #include "content/content.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -133,5 +136,12 @@ int main(int argc, char** argv) {
     if (f == 0) return;  // frame 0 is before the scene loads
     for (auto it = actions.lower_bound(f); it != actions.upper_bound(f); ++it) act(e, it->second);
   };
-  return runWindowed(engine, o);
+  RenderStats last;
+  o.afterPicture = [&last](const RenderStats& s) { last = s; };
+  const int code = runWindowed(engine, o);
+  const double screen = double(o.width) * double(o.height);
+  std::printf("2D pixels in screens: opaque %.3f blended %.3f shaded %.3f\n", last.pixels.opaque / screen,
+              last.pixels.blended / screen, last.pixels.shaded / screen);
+  std::fflush(stdout);
+  return code;
 }

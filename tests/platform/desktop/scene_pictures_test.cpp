@@ -76,9 +76,13 @@ bool parse(std::istream& in, Grid& g) {
 struct SceneShot {
   const char* scene;
   int frames;  // at rest by then: nothing moves between two physics steps
+  // The game's bot plays (a game under way rather than its title); the case
+  // and its reference are named "SCENE_play".
+  bool bot = false;
 };
-// ctest shows each case by its scene rather than by the struct's bytes.
-void PrintTo(const SceneShot& shot, std::ostream* os) { *os << shot.scene; }
+std::string shotName(const SceneShot& shot) { return std::string(shot.scene) + (shot.bot ? "_play" : ""); }
+// ctest shows each case by its name rather than by the struct's bytes.
+void PrintTo(const SceneShot& shot, std::ostream* os) { *os << shotName(shot); }
 
 class ScenePictures : public ::testing::TestWithParam<SceneShot> {};
 
@@ -94,6 +98,7 @@ TEST_P(ScenePictures, MatchTheirReference) {
   registerContent(engine);
   if (!engine.scenes().has(shot.scene)) GTEST_SKIP() << shot.scene << " is not built yet";
   installBackends(engine, BackendOptions{false});
+  engine.setBotPlays(shot.bot);
   ASSERT_TRUE(engine.loadScene(shot.scene));
   std::string png = (dir / "shot.png").string();
   WindowOptions o;
@@ -106,7 +111,7 @@ TEST_P(ScenePictures, MatchTheirReference) {
   Grid got = reduce(testing::loadPicture(png));
   std::filesystem::remove_all(dir);
 
-  std::string reference = std::string(BG_PICTURES_DIR) + "/" + shot.scene + ".grid";
+  std::string reference = std::string(BG_PICTURES_DIR) + "/" + shotName(shot) + ".grid";
   if (std::getenv("BG_WRITE_PICTURES")) {
     std::ofstream(reference) << text(got);
     GTEST_SKIP() << "wrote " << reference;
@@ -133,8 +138,10 @@ TEST_P(ScenePictures, MatchTheirReference) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ScenePictures,
                          ::testing::Values(SceneShot{testing::kChartScene, 3}, SceneShot{testing::kShowcaseScene, 3},
                                            SceneShot{"Mainmenu", 60}, SceneShot{"game3", 60}, SceneShot{"Main", 60},
-                                           SceneShot{"game2", 60}, SceneShot{"Menu", 60}, SceneShot{"MainMenu1", 60}),
-                         [](const auto& shotInfo) { return std::string(shotInfo.param.scene); });
+                                           SceneShot{"game2", 60}, SceneShot{"Menu", 60}, SceneShot{"MainMenu1", 60},
+                                           SceneShot{"game2", 400, true}, SceneShot{"1", 60}, SceneShot{"20", 60},
+                                           SceneShot{"50", 60}),
+                         [](const auto& shotInfo) { return shotName(shotInfo.param); });
 
 }  // namespace
 }  // namespace bg

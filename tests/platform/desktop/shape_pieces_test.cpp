@@ -98,6 +98,12 @@ ShapeOutline outline(Shape kind, glm::vec2 size, float radius = 0.25f, float thi
   return {int(kind), size * 0.5f, radius, thickness, glm::radians(fromDeg), glm::radians(toDeg), fill};
 }
 
+// Drawn with its sides along the screen's axes (a canvas, an unturned sprite).
+ShapeOutline upright(ShapeOutline s) {
+  s.upright = true;
+  return s;
+}
+
 class ShapePiecesTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ShapePiecesTest, CoverEveryTouchedPixelOnceAndFlatOnlyWhereFullyCovered) {
@@ -141,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Capsule", outline(Shape::Line, {400, 60}), {1, 1}},
         Case{"Bubble", outline(Shape::Circle, {220, 220}), {1, 1}},
         Case{"CloudInWorldUnits", outline(Shape::Circle, {1.0f, 0.6f}), {300, 300}},
+        Case{"UprightBubble", upright(outline(Shape::Circle, {220, 220})), {1, 1}},
+        Case{"UprightCloud", upright(outline(Shape::Circle, {1.0f, 0.6f})), {300, 300}},
+        Case{"UprightSmallDisc", upright(outline(Shape::Circle, {14, 14})), {1, 1}},
+        Case{"UprightRingKeepsItsHole", upright(outline(Shape::Ring, {300, 300}, 0.25f, 0.2f)), {1, 1}},
         Case{"Ring", outline(Shape::Ring, {300, 300}, 0.25f, 0.2f), {1, 1}},
         Case{"ThinRing", outline(Shape::Ring, {120, 120}, 0.25f, 0.03f), {1, 1}},
         Case{"RingQuarter", outline(Shape::RingArc, {200, 200}, 0.25f, 0.25f, 0, 90), {1, 1}},

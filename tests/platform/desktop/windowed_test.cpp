@@ -11,6 +11,8 @@
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
+#include "platform/world.h"
 #include "tests/platform/desktop/chart_scene.h"
 #include "tests/support/picture.h"
 
@@ -100,6 +102,43 @@ TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
   // Six glyphs of 56 pixels: wider than a few glyphs, inside the panel.
   EXPECT_GT(right - left, 180);
   EXPECT_LT(right - left, 360);
+}
+
+TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
+  // Over the chart, on a canvas: a plain rect, a circle and a translucent
+  // rounded rect, each 600 px high, black at the bottom and white at the top.
+  GameObject canvas = engine_.world().create("Gradients");
+  canvas.addComponent<Canvas>();
+  struct Case {
+    Shape shape;
+    float x, alpha;
+  };
+  const Case cases[] = {{Shape::Rect, 120, 1.0f}, {Shape::Circle, 360, 1.0f}, {Shape::RoundedRect, 600, 0.5f}};
+  for (const Case& c : cases) {
+    GameObject o = engine_.world().create("Gradient", canvas);
+    o.addComponent<RectTransform>().place({0, 0}, {c.x - 100, 340}, {200, 600});
+    auto& img = o.addComponent<Image>();
+    img.sprite.shape = c.shape;
+    img.color = {0.0f, 0.0f, 0.0f, c.alpha};
+    img.topColor = Color(1.0f, 1.0f, 1.0f, c.alpha);
+  }
+  std::string png = file("gradients.png");
+  ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 3)), 0);
+  Picture p = load(png);
+  ASSERT_EQ(p.height, 1280);
+  for (const Case& c : cases) {
+    const int x = int(c.x);
+    // A quarter, half and three quarters of the way up: a quarter, half and
+    // three quarters white (the translucent one over what the chart has there).
+    glm::vec3 low = p.at(x, 490), mid = p.at(x, 640), high = p.at(x, 790);
+    if (c.alpha == 1.0f) {
+      expectColor(p, x, 490, glm::vec3(0.25f), "a quarter of the way up");
+      expectColor(p, x, 640, glm::vec3(0.5f), "half-way up");
+      expectColor(p, x, 790, glm::vec3(0.75f), "three quarters of the way up");
+    }
+    EXPECT_LT(low.y + 0.1f, mid.y) << int(c.shape);
+    EXPECT_LT(mid.y + 0.1f, high.y) << int(c.shape);
+  }
 }
 
 TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {

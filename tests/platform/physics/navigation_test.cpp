@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/math.h"
 #include "platform/physics/physics3d.h"
 #include "platform/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
@@ -153,6 +154,36 @@ TEST(NavigationBuild, ASceneThatMarksSurfacesGetsItsMeshWhenItLoads) {
   // A scene without surfaces has no mesh.
   ASSERT_TRUE(engine.loadScene("Empty"));
   EXPECT_FALSE(Navigation::ready(engine));
+}
+
+TEST(NavigationBuild, ALoadTakesABakeMadeAheadOrKeptOnlyForTheSameGeometry) {
+  Engine engine;
+  installPhysics(engine);
+  auto roadOf = [](float size) {
+    return [size](World& w) {
+      GameObject road = w.create("Road");
+      road.setPosition({0.0f, -0.5f, 0.0f});
+      road.setLocalScale({size, 1.0f, size});
+      road.addComponent<BoxCollider>();
+      road.addComponent<NavMeshSurface>();
+    };
+  };
+  engine.scenes().add("Small", SceneManager::kNoIndex, roadOf(20.0f));
+  engine.scenes().add("Large", SceneManager::kNoIndex, roadOf(30.0f));
+  const glm::quat unturned(1.0f, 0.0f, 0.0f, 0.0f);
+  Navigation::bakeAhead(engine, {{placementMatrix({0.0f, -0.5f, 0.0f}, unturned, {20.0f, 1.0f, 20.0f})}});
+  ASSERT_TRUE(engine.loadScene("Small"));
+  EXPECT_TRUE(Navigation::ready(engine));
+  EXPECT_EQ(Navigation::loadBakes(engine), 0);
+  EXPECT_EQ(Navigation::pathStatus(engine, {-9.0f, 0.0f, -9.0f}, {9.0f, 0.0f, 9.0f}), NavPathStatus::Complete);
+  ASSERT_TRUE(engine.loadScene("Large"));
+  EXPECT_EQ(Navigation::loadBakes(engine), 1);
+  EXPECT_EQ(Navigation::pathStatus(engine, {-14.0f, 0.0f, -14.0f}, {14.0f, 0.0f, 14.0f}), NavPathStatus::Complete);
+  // Both are kept now.
+  ASSERT_TRUE(engine.loadScene("Small"));
+  ASSERT_TRUE(engine.loadScene("Large"));
+  EXPECT_EQ(Navigation::loadBakes(engine), 1);
+  EXPECT_EQ(Navigation::pathStatus(engine, {-14.0f, 0.0f, -14.0f}, {14.0f, 0.0f, 14.0f}), NavPathStatus::Complete);
 }
 
 TEST(NavigationBuild, ASceneWithoutSurfacesHasNoMeshAndSaysWhy) {
