@@ -56,15 +56,6 @@ inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr glm::vec2 kTop{0.5f, 1.0f};
 inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 
-// The colour a translucent `top` shows over an opaque `below`, as one opaque
-// colour: a layer that only ever lies on a plain background of known colour
-// draws the same picture opaque, and software GL fills opaque pixels far more
-// cheaply than it blends them.
-constexpr Color over(Color top, Color below) {
-  const float a = top.w;
-  return {top.x * a + below.x * (1.0f - a), top.y * a + below.y * (1.0f - a), top.z * a + below.z * (1.0f - a), 1.0f};
-}
-
 // Where a rect sits in its parent (see the rule above).
 struct Place {
   glm::vec2 anchor{0.5f};
