@@ -178,6 +178,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
       pixels.opaque += s.pixels.opaque;
       pixels.blended += s.pixels.blended;
       pixels.shaded += s.pixels.shaded;
+      pixels.draws += s.pixels.draws;
     };
     bg::runWindowed(engine, o);
     FrameCost cost = meter.result(), after = clearAndSwap();
@@ -187,6 +188,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     state.counters["opaque_screens"] = pixels.opaque / screens;
     state.counters["blended_screens"] = pixels.blended / screens;
     state.counters["shaded_screens"] = pixels.shaded / screens;
+    state.counters["draws"] = double(pixels.draws) / std::max(pictures, 1);
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with
