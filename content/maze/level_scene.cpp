@@ -3,8 +3,9 @@
 //
 //   Main Camera       Service, Camera, QCameraFollow (drifts after the ball, widens on a win)
 //   Directional Light
-//   Board             MouseRotation; the colliders of its floor and walls
-//     Floor N, Wall N the board's pieces, drawn
+//   Board             MouseRotation; the colliders of its floor and walls;
+//                     BoardPaintOrder (the order the camera paints the board in)
+//     FloorEdge, Floor, Wall N   the board's drawn pieces (board_pieces.h)
 //     Goal            the cup: "Win" at its bottom, a green ring round its rim
 //     Diamond N       QGetDiamond, QRotate (spins and bobs); QDiamond_Appearance on chance ones
 //     Post N          a wall with a spinning top (QRotate, QRandomColor); its cap copies the top's colour
@@ -28,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/maze/board_paint_order.h"
+#include "content/maze/board_pieces.h"
 #include "content/maze/maze_art.h"
 #include "content/maze/maze_content.h"
 #include "content/maze/maze_levels.h"
@@ -70,45 +73,16 @@ constexpr float kRotSpeed = 4300.0f;
 constexpr float kLiftSpeed = 2.5f;  // world units per second along the lane
 constexpr int kHintLevels = 2;      // the first levels say how to tilt
 
-struct Rect {
-  int row, col, rows, cols;
-};
-
-bool hasFloor(Cell c) { return c != Cell::Hole && c != Cell::Lane && c != Cell::Goal && c != Cell::Lift; }
-bool isWall(Cell c) { return c == Cell::Wall || c == Cell::Post; }
-
-// Cells of one kind merged into few rectangles: each grows right, then down.
-std::vector<Rect> mergeCells(const LevelMap& map, bool (*take)(Cell)) {
-  std::vector<std::vector<bool>> used(std::size_t(map.rows), std::vector<bool>(std::size_t(map.cols), false));
-  auto free = [&](int r, int c) { return take(map.at({r, c})) && !used[std::size_t(r)][std::size_t(c)]; };
-  std::vector<Rect> rects;
-  for (int r = 0; r < map.rows; ++r)
-    for (int c = 0; c < map.cols; ++c) {
-      if (!free(r, c)) continue;
-      int w = 1;
-      while (c + w < map.cols && free(r, c + w)) ++w;
-      int h = 1;
-      while (r + h < map.rows) {
-        bool row = true;
-        for (int k = 0; k < w; ++k) row = row && free(r + h, c + k);
-        if (!row) break;
-        ++h;
-      }
-      for (int i = 0; i < h; ++i)
-        for (int k = 0; k < w; ++k) used[std::size_t(r + i)][std::size_t(c + k)] = true;
-      rects.push_back({r, c, h, w});
-    }
-  return rects;
-}
-
 // The centre of a rectangle of cells, in the board's space, at height y.
-glm::vec3 rectCentre(const LevelMap& map, const Rect& r, float y) {
+glm::vec3 rectCentre(const LevelMap& map, const art::CellRect& r, float y) {
   const glm::vec3 a = maze::cellCentre(map, {r.row, r.col}, art::kCell);
   const glm::vec3 b = maze::cellCentre(map, {r.row + r.rows - 1, r.col + r.cols - 1}, art::kCell);
   return {(a.x + b.x) * 0.5f, y, (a.z + b.z) * 0.5f};
 }
 
-glm::vec3 rectSize(const Rect& r, float height) { return {float(r.rows) * art::kCell, height, float(r.cols) * art::kCell}; }
+glm::vec3 rectSize(const art::CellRect& r, float height) {
+  return {float(r.rows) * art::kCell, height, float(r.cols) * art::kCell};
+}
 
 GameObject block(World& w, GameObject parent, const std::string& name, glm::vec3 at, glm::vec3 size, Color color) {
   GameObject o = w.create(name, parent);
@@ -117,6 +91,14 @@ GameObject block(World& w, GameObject parent, const std::string& name, glm::vec3
   look.mesh = makeBox(size);
   look.material = makeMaterial(color);
   return o;
+}
+
+// A drawn piece of the board, painted in its group (board_paint_order.h).
+MeshRenderer& piece(BoardPaintOrder& paint, GameObject o, BoardPaintOrder::Group group, float lo = 1.0f,
+                    float hi = 0.0f) {
+  auto& look = *o.getComponent<MeshRenderer>();
+  paint.pieces.push_back({look, group, lo, hi});
+  return look;
 }
 
 void boxCollider(GameObject o, glm::vec3 center, glm::vec3 size, bool trigger = false) {
@@ -136,6 +118,8 @@ GameObject buildCamera(World& w, const LevelMap& map) {
   auto& cam = camera.addComponent<Camera>();
   cam.fieldOfView = kFieldOfView;
   cam.backgroundColor = art::kSky;
+  // Painted without a depth buffer, in the order the board's BoardPaintOrder sets.
+  cam.depthFree = true;
   // The whole board in view, with room for the bars above and below.
   const float halfDown = float(map.rows) * art::kCell * 0.5f;
   const float halfAcross = float(map.cols) * art::kCell * 0.5f;
@@ -153,18 +137,20 @@ GameObject buildCamera(World& w, const LevelMap& map) {
   return camera;
 }
 
-void buildGoal(World& w, GameObject board, const LevelMap& map) {
+void buildGoal(World& w, GameObject board, const LevelMap& map, BoardPaintOrder& paint) {
   const glm::vec3 at = maze::cellCentre(map, map.goal, art::kCell);
   GameObject goal = w.create("Goal", board);
   goal.setLocalPosition(at);
   GameObject bottom = block(w, goal, "Win", {0.0f, -art::kCupDepth, 0.0f}, {art::kCell, 0.2f, art::kCell}, art::kCup);
   bottom.setTag("Win");
+  piece(paint, bottom, BoardPaintOrder::Group::Under);
   bottom.addComponent<BoxCollider>().setSize({art::kCell, 0.2f, art::kCell});
   GameObject ring = w.create("Ring", goal);
   ring.setLocalPosition({0.0f, 0.02f, 0.0f});
   auto& look = ring.addComponent<MeshRenderer>();
   look.mesh = makeDisc(art::kCell * 0.42f, art::kCell * 0.5f, 0.06f);
   look.material = makeMaterial(art::kGoalRing);
+  paint.pieces.push_back({look, BoardPaintOrder::Group::OnFloor});
   // The ring starts to turn a moment after the level opens.
   auto& spin = ring.addComponent<QRotate>();
   spin.angles = {0.0f, 1.5f, 0.0f};
@@ -180,7 +166,8 @@ void buildGoal(World& w, GameObject board, const LevelMap& map) {
   ring.addComponent<AnimDelay64>().delay = 0.8f;
 }
 
-void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, int n, bool byChance) {
+void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, int n, bool byChance,
+                  BoardPaintOrder& paint) {
   GameObject d = w.create("Diamond " + std::to_string(n), board);
   d.setLocalPosition(maze::cellCentre(map, p, art::kCell) + glm::vec3(0.0f, 0.75f, 0.0f));
   d.setLocalScale(glm::vec3(1.3f));
@@ -188,6 +175,7 @@ void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, in
   look.mesh = makeSphere(0.5f, 4, 2);  // an octahedron: a cut stone
   look.material = makeMaterial(byChance ? rgba255(255, 120, 210) : art::kDiamond);
   look.material->glossiness = 0.9f;
+  paint.pieces.push_back({look});
   auto& volume = d.addComponent<SphereCollider>();
   volume.setRadius(0.6f);  // 0.78 on the board: the ball passing the cell takes it
   volume.setTrigger(true);
@@ -200,25 +188,31 @@ void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, in
   if (byChance) d.addComponent<QDiamond_Appearance>().appearanceChance = 50;
 }
 
-void buildPost(World& w, GameObject board, const LevelMap& map, CellPos p, int n) {
+void buildPost(World& w, GameObject board, const LevelMap& map, CellPos p, int n, BoardPaintOrder& paint) {
   GameObject post = w.create("Post " + std::to_string(n), board);
-  post.setLocalPosition(maze::cellCentre(map, p, art::kCell) + glm::vec3(0.0f, art::kWallHeight, 0.0f));
+  const glm::vec3 at = maze::cellCentre(map, p, art::kCell);
+  post.setLocalPosition(at + glm::vec3(0.0f, art::kWallHeight, 0.0f));
+  // Painted with the wall under it (the same place across the row), above it.
+  const float lo = at.z - art::kCell * 0.5f, hi = at.z + art::kCell * 0.5f;
   GameObject top = block(w, post, "Top", {0.0f, 0.35f, 0.0f}, {0.9f, 0.7f, 0.9f}, Color(1.0f));
-  top.getComponent<MeshRenderer>()->material->glossiness = 0.6f;
+  piece(paint, top, BoardPaintOrder::Group::Standing, lo, hi).material->glossiness = 0.6f;
   top.addComponent<QRandomColor>().colors = art::propColors();
   top.addComponent<QRotate>().angles = {0.0f, 2.0f, 0.0f};
   GameObject holder = w.create("Holder", top);
   GameObject cap = block(w, holder, "Cap", {0.0f, 0.45f, 0.0f}, {0.4f, 0.2f, 0.4f}, Color(1.0f));
   cap.addComponent<QRandomColor>().flag = true;
+  piece(paint, cap, BoardPaintOrder::Group::Standing, lo, hi);
 }
 
-void buildLift(World& w, GameObject board, const LevelMap& map, const maze::LiftLane& lane, int n) {
+void buildLift(World& w, GameObject board, const LevelMap& map, const maze::LiftLane& lane, int n,
+               BoardPaintOrder& paint) {
   const glm::vec3 from = maze::cellCentre(map, lane.from, art::kCell);
   const glm::vec3 to = maze::cellCentre(map, lane.to, art::kCell);
   GameObject lift = w.create("Lift " + std::to_string(n), board);
   lift.setLocalPosition(from);
   const float size = art::kCell * 0.96f;
-  block(w, lift, "Platform", {0.0f, -0.2f, 0.0f}, {size, 0.4f, size}, art::kLift);
+  piece(paint, block(w, lift, "Platform", {0.0f, -0.2f, 0.0f}, {size, 0.4f, size}, art::kLift),
+        BoardPaintOrder::Group::InFloor);
   boxCollider(lift, {0.0f, -0.2f, 0.0f}, {size, 0.4f, size});
   boxCollider(lift, {0.0f, 0.7f, 0.0f}, {size * 0.9f, 1.2f, size * 0.9f}, true);
   lift.addComponent<Lift>();
@@ -233,7 +227,8 @@ void buildLift(World& w, GameObject board, const LevelMap& map, const maze::Lift
   // The lane under it: a dark channel the platform slides over.
   for (CellPos p = lane.from;;) {
     const glm::vec3 at = maze::cellCentre(map, p, art::kCell);
-    block(w, board, "Lane", at + glm::vec3(0.0f, -1.4f, 0.0f), {art::kCell, 0.2f, art::kCell}, art::kLane);
+    piece(paint, block(w, board, "Lane", at + glm::vec3(0.0f, -1.4f, 0.0f), {art::kCell, 0.2f, art::kCell}, art::kLane),
+          BoardPaintOrder::Group::Under);
     if (p == lane.to) break;
     p = {p.row + (lane.to.row > p.row) - (lane.to.row < p.row), p.col + (lane.to.col > p.col) - (lane.to.col < p.col)};
   }
@@ -245,31 +240,45 @@ GameObject buildBoard(World& w, const LevelMap& map) {
   tilt.rotSpeed = kRotSpeed;
   tilt.xClamp = {-map.tilt, map.tilt};
   tilt.zClamp = {-map.tilt, map.tilt};
+  for (const art::CellRect& r : art::mergeCells(map, art::hasFloor))
+    boxCollider(board, rectCentre(map, r, -art::kFloorThickness * 0.5f), rectSize(r, art::kFloorThickness));
+  for (const art::CellRect& r : art::mergeCells(map, art::isWall))
+    boxCollider(board, rectCentre(map, r, art::kWallHeight * 0.5f), rectSize(r, art::kWallHeight));
+
+  // Drawn: the floor as its top and its edges, the walls in runs along the rows.
+  auto& paint = board.addComponent<BoardPaintOrder>();
+  paint.board = board;
+  paint.rows = map.rows;
+  paint.cell = art::kCell;
+  paint.floorThickness = art::kFloorThickness;
+  const MaterialPtr floor = makeMaterial(art::kFloor), wall = makeMaterial(art::kWall);
+  auto drawn = [&](const char* name, const MeshPtr& mesh, const MaterialPtr& material, glm::vec3 at) -> MeshRenderer& {
+    GameObject o = w.create(name, board);
+    o.setLocalPosition(at);
+    auto& look = o.addComponent<MeshRenderer>();
+    look.mesh = mesh;
+    look.material = material;
+    return look;
+  };
+  paint.pieces.push_back({drawn("FloorEdge", art::floorEdgeMesh(map), floor, {}), BoardPaintOrder::Group::FloorEdge});
+  paint.pieces.push_back({drawn("Floor", art::floorTopMesh(map), floor, {}), BoardPaintOrder::Group::FloorTop});
   int n = 0;
-  for (const Rect& r : mergeCells(map, [](Cell c) { return hasFloor(c); })) {
-    const glm::vec3 at = rectCentre(map, r, -art::kFloorThickness * 0.5f);
-    const glm::vec3 size = rectSize(r, art::kFloorThickness);
-    block(w, board, "Floor " + std::to_string(++n), at, size, art::kFloor);
-    boxCollider(board, at, size);
+  for (const art::WallRun& run : art::wallRuns(map)) {
+    const float half = float(run.cols) * art::kCell * 0.5f;
+    paint.pieces.push_back({drawn(("Wall " + std::to_string(++n)).c_str(), run.mesh, wall, run.centre),
+                            BoardPaintOrder::Group::Standing, run.centre.z - half, run.centre.z + half});
   }
-  n = 0;
-  for (const Rect& r : mergeCells(map, [](Cell c) { return isWall(c); })) {
-    const glm::vec3 at = rectCentre(map, r, art::kWallHeight * 0.5f);
-    const glm::vec3 size = rectSize(r, art::kWallHeight);
-    block(w, board, "Wall " + std::to_string(++n), at, size, art::kWall);
-    boxCollider(board, at, size);
-  }
-  buildGoal(w, board, map);
+  buildGoal(w, board, map, paint);
   int diamonds = 0, posts = 0;
   for (int r = 0; r < map.rows; ++r)
     for (int c = 0; c < map.cols; ++c) {
       const Cell cell = map.at({r, c});
       if (cell == Cell::Diamond || cell == Cell::ChanceDiamond)
-        buildDiamond(w, board, map, {r, c}, ++diamonds, cell == Cell::ChanceDiamond);
+        buildDiamond(w, board, map, {r, c}, ++diamonds, cell == Cell::ChanceDiamond, paint);
       else if (cell == Cell::Post)
-        buildPost(w, board, map, {r, c}, ++posts);
+        buildPost(w, board, map, {r, c}, ++posts, paint);
     }
-  for (std::size_t i = 0; i < map.lifts.size(); ++i) buildLift(w, board, map, map.lifts[i], int(i) + 1);
+  for (std::size_t i = 0; i < map.lifts.size(); ++i) buildLift(w, board, map, map.lifts[i], int(i) + 1, paint);
   return board;
 }
 
@@ -442,6 +451,9 @@ void buildMazeLevel(World& w, int level) {
   buildCamera(w, map);
   GameObject board = buildBoard(w, map);
   GameObject ball = buildBall(w, map);
+  auto& paint = *board.getComponent<BoardPaintOrder>();
+  paint.ball = *ball.getComponent<MeshRenderer>();
+  paint.ballRadius = art::kBallRadius;
 
   auto& sound = w.create("Qsoundplay").addComponent<Qsoundplay>();
   sound.failed = sounds::fail();

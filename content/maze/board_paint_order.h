@@ -1,0 +1,48 @@
+#pragma once
+// The order in which the tilt maze's board is painted by a camera that draws
+// without a depth buffer (Camera::depthFree), each piece over the ones before
+// it. By groups: what lies under the floor (the cup's bottom, the lanes), the
+// floor's edges, what sits in the floor's holes (the lifts, a ball dropping
+// in), the floor's top, the goal's ring on it, then what stands on the board
+// (the walls, the ball, the diamonds, the posts' tops), and last a ball falling
+// in front of the board. What stands goes row by row from the row farthest
+// from the eye to the nearest, and in a row from the side away from the eye
+// inwards, low before high: the camera looks along the rows from beyond the
+// board's near end and steeply down, so a thing can only hide what lies
+// farther in both ways. Set anew every frame (the board tilts, the ball rolls,
+// the camera drifts) as each renderer's paintOrder: the ball's is -1, so its
+// trail (order 0) is painted right after it, and once the ball is gone the
+// goal's burst (order 0) comes after everything.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/scene_graph.h"
+
+namespace bg {
+
+class BoardPaintOrder : public Component {
+  BG_COMPONENT(BoardPaintOrder)
+ public:
+  enum class Group : std::uint8_t { Under, FloorEdge, InFloor, FloorTop, OnFloor, Standing, Front };
+  struct Piece {
+    Ref<MeshRenderer> renderer;
+    Group group = Group::Standing;
+    // A wall run's extent across its row in the board's space; a thing of
+    // one point (lo > hi) is placed by its position.
+    float lo = 1.0f, hi = 0.0f;
+  };
+  GameObject board;
+  std::vector<Piece> pieces;
+  // The ball's group follows where it is: on the board, sinking into a hole,
+  // under the floor or falling in front of it.
+  Ref<MeshRenderer> ball;
+  float ballRadius = 0.5f;
+  int rows = 0;     // of the map, rows along the board's x
+  float cell = 1.0f;
+  float floorThickness = 0.5f;
+
+  void lateUpdate() override;
+};
+
+}  // namespace bg
