@@ -178,6 +178,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
       pixels.opaque += s.pixels.opaque;
       pixels.blended += s.pixels.blended;
       pixels.shaded += s.pixels.shaded;
+      pixels.draws += s.pixels.draws;
     };
     bg::runWindowed(engine, o);
     FrameCost cost = meter.result(), after = clearAndSwap();
@@ -187,6 +188,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     state.counters["opaque_screens"] = pixels.opaque / screens;
     state.counters["blended_screens"] = pixels.blended / screens;
     state.counters["shaded_screens"] = pixels.shaded / screens;
+    state.counters["draws"] = double(pixels.draws) / std::max(pictures, 1);
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with
@@ -235,9 +237,11 @@ BENCHMARK_CAPTURE(WindowedFrame, maze_level50, "50", kDefaultSamples)
 // town built, its navigation mesh taken, its meshes uploaded and first drawn),
 // on a fixed 60 Hz clock so the switch falls on the same frame every run.
 // Manual time: the slowest wall time of the frame that loads the next scene
-// and the half second after it; counters: the process's CPU time in that
-// frame, and the slowest frame of the first scene after its first frame
-// (whatever it readies for the next shows there).
+// and the half second after it. Counters: the process's CPU time in that
+// frame; the slowest frame of the first scene after its first frame (what it
+// readies for the next shows there); each scene's settled CPU per frame (the
+// first's after the warm-up, the second's after the half second) as a ratio
+// to the clear-and-swap floor measured just before and after.
 void WindowedSwitch(benchmark::State& state, const char* from, const char* to) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
@@ -246,39 +250,54 @@ void WindowedSwitch(benchmark::State& state, const char* from, const char* to) {
   for (auto _ : state) {
     bg::Engine engine;
     bg::registerContent(engine);
+    const FrameCost floorBefore = clearAndSwap();
     bg::BackendOptions backends;
     backends.headless = false;
     bg::installBackends(engine, backends);
     engine.setClock(std::make_unique<bg::FixedClock>(1.0 / 60.0));
     engine.loadScene(from);
     double lastWall = wallSeconds(), lastCpu = processCpuSeconds();
-    double switchWall = 0, switchCpu = 0, beforeWall = 0;
-    int switchFrame = 0;
+    double switchWall = 0, switchCpu = 0, beforeWall = 0, fromCpu = 0, toCpu = 0;
+    int switchFrame = 0, fromFrames = 0, toFrames = 0;
     bg::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
     o.frames = 4 * 60;
     o.eachFrame = [&](bg::Engine& e) {
       const double wall = wallSeconds() - lastWall, cpu = processCpuSeconds() - lastCpu;
+      const int frame = e.frameCount();
       // The frame that loads the next scene ends with it active.
-      if (!switchFrame && e.scenes().activeName() == to) switchFrame = e.frameCount();
-      if (!switchFrame && e.frameCount() > 1) {
-        beforeWall = std::max(beforeWall, wall);
-      } else if (switchFrame && e.frameCount() < switchFrame + 30 && wall > switchWall) {
-        switchWall = wall;
-        switchCpu = cpu;
+      if (!switchFrame && e.scenes().activeName() == to) switchFrame = frame;
+      if (!switchFrame) {
+        if (frame > 1) beforeWall = std::max(beforeWall, wall);
+        if (frame > kWarmUp) {
+          fromCpu += cpu;
+          ++fromFrames;
+        }
+      } else if (frame < switchFrame + 30) {
+        if (wall > switchWall) {
+          switchWall = wall;
+          switchCpu = cpu;
+        }
+      } else {
+        toCpu += cpu;
+        ++toFrames;
       }
       lastWall += wall;
       lastCpu += cpu;
     };
     bg::runWindowed(engine, o);
-    if (!switchFrame) {
-      state.SkipWithError("the scene did not switch");
+    if (!switchFrame || !fromFrames || !toFrames) {
+      state.SkipWithError("the scene did not switch in time");
       return;
     }
+    const double floor = (floorBefore.cpu + clearAndSwap().cpu) / 2;
     state.SetIterationTime(switchWall);
     state.counters["switch_cpu_ms"] = switchCpu * 1000.0;
     state.counters["before_worst_wall_ms"] = beforeWall * 1000.0;
+    state.counters["floor_cpu_ms"] = floor * 1000.0;
+    state.counters["from_ratio"] = floor > 0 ? fromCpu / fromFrames / floor : 0.0;
+    state.counters["to_ratio"] = floor > 0 ? toCpu / toFrames / floor : 0.0;
   }
 }
 BENCHMARK_CAPTURE(WindowedSwitch, roadball, "Menu", "Game")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

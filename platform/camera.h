@@ -30,10 +30,11 @@ class Camera : public Component {
   // Painter's order, for content that can promise it: the camera draws
   // without a depth buffer (on software GL the cheap way: straight into the
   // window, no depth to clear, test or copy), each thing over what came
-  // before, in this order: by layer (slabs across `paintAxis`, lowest
-  // first), then by the renderers' `paintOrder`, then far to near across the
-  // axis, then low to high along it. Back faces are culled. A thing's place
-  // is its mesh's centre as placed (sprites, particles, trails: their
+  // before, in this order: by layer (slabs across `paintAxis`, those under
+  // the eye bottom up, those over it top down, the eye's last), then by the
+  // renderers' `paintOrder`, then far to near across the axis, then towards
+  // the eye along it. Back faces are culled. A thing's place is the mean of
+  // its mesh's vertices as placed (sprites, particles, trails: their
   // object's position). See docs/rendering.md.
   bool depthFree = false;
   glm::vec3 paintAxis{0.0f, 1.0f, 0.0f};  // unit length

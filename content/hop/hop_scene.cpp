@@ -195,7 +195,9 @@ using kit::kTop;
 using kit::kTopLeft;
 using kit::kTopRight;
 
-const Color kPanel = rgba255(51, 57, 77, 215);
+// The HUD's pills lie on the bare sky above the ceiling line: opaque in the
+// colour a dark glass shows there.
+const Color kPanel = kit::over(rgba255(51, 57, 77, 215), kSky);
 const Color kButton = rgba255(255, 255, 255, 235);
 constexpr Color kWhite{1.0f};
 

@@ -67,7 +67,8 @@ void drawHopPicture(World& w, GameObject p) {
 
 void drawTowerPicture(World& w, GameObject p) {
   // The pole, four discs with a dark danger part on two, the ball bouncing on top.
-  kit::shape(w, p, "Pole", Shape::RoundedRect, kit::onGrid({140, 80}, {26, 164}), {kit::over(rgba255(255, 255, 255, 220), windowOf(p))});
+  kit::shape(w, p, "Pole", Shape::RoundedRect, kit::onGrid({140, 80}, {26, 164}),
+             {kit::over(rgba255(255, 255, 255, 220), windowOf(p))});
   struct Disc {
     float y;
     Color color;
@@ -84,7 +85,8 @@ void drawTowerPicture(World& w, GameObject p) {
 
 void drawSplashPicture(World& w, GameObject p) {
   // Water below, four round pads in a row, the ball jumping from the second to the third.
-  kit::shape(w, p, "Water", Shape::RoundedRect, kit::onGrid({140, 24}, {264, 40}), {kit::over(rgba255(30, 136, 229, 150), windowOf(p)), 0.5f});
+  kit::shape(w, p, "Water", Shape::RoundedRect, kit::onGrid({140, 24}, {264, 40}),
+             {kit::over(rgba255(30, 136, 229, 150), windowOf(p)), 0.5f});
   const std::array<Color, 4> pads{kWhite, kYellow, kPink, kWhite};
   for (int i = 0; i < 4; ++i) {
     float x = 44.0f + 64.0f * float(i);

@@ -191,7 +191,8 @@ GameObject moreGamesPanel(World& w, GameObject background, GameObject camera) {
     thumb.setLocalScale(glm::vec3(kThumbScale, kThumbScale, 1.0f));
     c.picture(w, thumb);
     kit::text(w, b, "Label", kit::say(w, c.label), centred(kLeft, {270, 0}, {280, 60}), {42, kWhite, true});
-    kit::shape(w, b, "Play", Shape::Triangle, centred(kRight, {-46, 0}, {40, 40}), {rgba255(255, 255, 255, 220)});
+    kit::shape(w, b, "Play", Shape::Triangle, centred(kRight, {-46, 0}, {40, 40}),
+               {kit::over(rgba255(255, 255, 255, 220), c.color)});
   }
   GameObject online = button(w, panel, camera, "OpenMoreGame", centred(kBottom, {0, 300}, {500, 92}),
                              {rgba255(227, 242, 253), 0.3f}, "Untagged");

@@ -369,10 +369,14 @@ void buildCanvas(World& w, const LevelMap& map, int level) {
   canvas.addComponent<Canvas>();
   auto& screen = canvas.addComponent<QButtonCanvas>();
 
+  // The bar lies on the sky above the board: opaque in the colour its dark
+  // glass shows there (software GL fills opaque pixels far more cheaply than it
+  // blends them), and so is the glass of its back button.
+  const Color barColor = kit::over(art::kBar, art::kSky);
   GameObject bar = kit::shape(w, canvas, "TopBar", Shape::Rect, kit::at(kit::kTop, {0, 0}, {720, 150}),
-                              {art::kBar, 0.0f, false});
+                              {barColor, 0.0f, false});
   GameObject back = kit::button(w, bar, "back", kit::centred(kit::kLeft, {64, 0}, {92, 92}), Shape::RoundedRect,
-                                {rgba255(255, 255, 255, 60), 0.3f}, {canvas, "back"});
+                                {kit::over(art::kGlass, barColor), 0.3f}, {canvas, "back"});
   kit::icon(w, back, "Icon", Shape::Back, {52, 52}, art::kWhite);
   kit::text(w, bar, "LevelLabel", kit::say(w, texts::kLevel), kit::centred(kit::kLeft, {205, 26}, {150, 44}),
             {30, art::kWhite});

@@ -90,7 +90,7 @@ void buildLevelSelection(World& w) {
                                {44, art::kWhite});
 
   GameObject back = kit::button(w, canvas, "Back", kit::centred(kit::kTopLeft, {70, -60}, {92, 92}),
-                                Shape::RoundedRect, {rgba255(255, 255, 255, 60), 0.3f}, {canvas, "Back"});
+                                Shape::RoundedRect, {kit::over(art::kGlass, art::kSky), 0.3f}, {canvas, "Back"});
   kit::icon(w, back, "Icon", Shape::Back, {52, 52}, art::kWhite);
 }
 

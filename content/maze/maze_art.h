@@ -34,6 +34,8 @@ inline constexpr Color kAccent = rgba255(76, 184, 110);
 inline constexpr Color kWarm = rgba255(240, 128, 64);
 inline constexpr Color kMuted = rgba255(120, 112, 104);
 inline constexpr Color kBar = rgba255(20, 30, 46, 170);
+// A light glass for the small corner buttons over the sky.
+inline constexpr Color kGlass = rgba255(255, 255, 255, 60);
 inline constexpr Color kWhite{1.0f};
 
 // The colours the posts' tops are painted in at random.

@@ -86,7 +86,7 @@ void buildMazeMenu(World& w) {
   kit::caption(w, play, kit::say(w, texts::kPlay), {58, art::kWhite, true});
 
   GameObject home = kit::button(w, canvas, "OnBackMain", kit::centred(kit::kTopLeft, {70, -60}, {92, 92}),
-                                Shape::RoundedRect, {rgba255(255, 255, 255, 60), 0.3f}, {canvas, "OnBackMain"});
+                                Shape::RoundedRect, {kit::over(art::kGlass, art::kSky), 0.3f}, {canvas, "OnBackMain"});
   kit::icon(w, home, "Icon", Shape::Home, {54, 54}, art::kWhite);
 
   // The banner: a strip at the bottom that opens the store page, with its close mark.

@@ -147,6 +147,16 @@ void buildWorld(World& w, Refs& r) {
   auto& cam = r.camera.addComponent<Camera>();
   cam.fieldOfView = 55.0f;
   cam.backgroundColor = art::backgroundColors()[0];
+  // The camera looks down on everything it shows, so each disc hides what
+  // lies below it: the picture is painted from the bottom up without a depth
+  // buffer (see docs/rendering.md), in two layers per disc: the disc itself,
+  // then the open space above it up to the next disc (the ball, its paint,
+  // the diamonds, broken parts, the pole's piece, far to near). Both bounds
+  // lie a hair under the disc's faces, so the paint and the bursts on its
+  // top count as above it.
+  cam.depthFree = true;
+  cam.paintPeriod = kDiscSpacing;
+  cam.paintBounds = {kFirstDiscY - art::kBottom - 0.001f, kFirstDiscY - art::kTop - 0.001f};
 
   GameObject background = w.create("Background", r.camera);
   background.setLocalPosition({0.0f, 0.0f, 80.0f});
@@ -172,6 +182,7 @@ void buildWorld(World& w, Refs& r) {
   core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 48);
   core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
+  core.paintSliced = true;  // a piece in each layer, between its discs
 
   r.tower = w.create("Tower");
   auto& spawner = r.tower.addComponent<Cheese_Spawner>();

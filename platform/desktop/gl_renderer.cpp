@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -186,15 +185,18 @@ void corners(const glm::mat4& m, const UiRect& r, glm::vec3 out[4]) {
 }
 
 // A thing in painter's order (see Camera::depthFree), with its sort keys.
-constexpr int kWhole = std::numeric_limits<int>::min();  // not a piece of a sliced mesh
 struct Painted {
+  int rank;      // layers farthest from the eye's first, the eye's last
   int layer;
   int order;
   float across;  // how far ahead of the eye across the axis: far first
-  float along;   // up the axis: low first
+  float along;   // up the axis (down above the eye): low first
   int kind;      // as Transparent's
   Component* component;
-  int slice;  // the layer of a sliced mesh's piece, else kWhole
+  // A piece of a sliced mesh or of a trail: what lies along the axis from
+  // `from` to `to`; else all of it.
+  bool cut = false;
+  float from = 0.0f, to = 0.0f;
 };
 
 struct Transparent {
@@ -293,7 +295,12 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   g.boundsMax = mesh->boundsMax();
   g.centre = (g.boundsMin + g.boundsMax) * 0.5f;
   g.radius = 0.0f;
-  for (glm::vec3 p : mesh->positions) g.radius = std::max(g.radius, glm::length(p - g.centre));
+  g.middle = glm::vec3(0.0f);
+  for (glm::vec3 p : mesh->positions) {
+    g.radius = std::max(g.radius, glm::length(p - g.centre));
+    g.middle += p;
+  }
+  if (!mesh->positions.empty()) g.middle /= float(mesh->positions.size());
   return g;
 }
 
@@ -494,8 +501,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
 
     // The things that blend (and, in painter's order, everything but
     // meshes) go through the batch.
-    // `slice`: the one layer of a trail to draw (painter's order), else kWhole.
-    auto drawBlended = [&](int kind, Component* component, int slice) {
+    // `part`: the piece of a trail to draw (painter's order), else null for all.
+    auto drawBlended = [&](int kind, Component* component, const Painted* part) {
       if (kind == 0) {
         auto& s = *static_cast<SpriteRenderer*>(component);
         glm::vec2 h = s.sprite.size * 0.5f;
@@ -519,7 +526,6 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       } else {
         auto& tr = *static_cast<TrailRenderer*>(component);
         const auto& pts = tr.points();
-        const auto [from, to] = slice == kWhole ? std::pair(-1e30f, 1e30f) : cam->paintLayerSpan(slice);
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
           auto widthAt = [&](const TrailRenderer::Point& q, glm::vec3 dir, float& share) {
             share = std::clamp((tr.now() - q.born) / std::max(tr.time, 1e-3f), 0.0f, 1.0f);
@@ -531,8 +537,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
           glm::vec3 dir = pts[i + 1].position - pts[i].position;
           // The part of the segment inside the layer (all of it when whole).
           TrailRenderer::Point a = pts[i], b = pts[i + 1];
-          if (slice != kWhole) {
+          if (part && part->cut) {
             const float ha = glm::dot(a.position, cam->paintAxis), hb = glm::dot(b.position, cam->paintAxis);
+            const float from = part->from, to = part->to;
             float t0 = 0.0f, t1 = 1.0f;
             if (ha != hb) {
               const float u = (from - ha) / (hb - ha), v = (to - ha) / (hb - ha);
@@ -570,14 +577,28 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glm::vec3 across = camForward - axis * glm::dot(camForward, axis);
       across = glm::length(across) > 1e-4f ? glm::normalize(across) : glm::vec3(0.0f);
       const bool layered = cam->paintPeriod > 0.0f && !cam->paintBounds.empty();
+      // Seen from inside a stack, the layers under the eye go bottom up and
+      // those over it top down (a ray meets only one side), the eye's last.
+      const int eyeLayer = cam->paintLayerAt(glm::dot(eye, axis));
       std::vector<Painted> items;
-      auto add = [&](glm::vec3 at, int order, int kind, Component* c, int slice = kWhole) {
+      auto place = [&](glm::vec3 at, int layer, int order, int kind, Component* c) -> Painted& {
         const float along = glm::dot(at, axis);
-        items.push_back({slice == kWhole ? cam->paintLayerAt(along) : slice, order, glm::dot(at - eye, across), along, kind, c,
-                         slice});
+        items.push_back({-std::abs(layer - eyeLayer), layer, order, glm::dot(at - eye, across),
+                         layer > eyeLayer ? -along : along, kind, c});
+        return items.back();
+      };
+      auto add = [&](glm::vec3 at, int order, int kind, Component* c) {
+        place(at, cam->paintLayerAt(glm::dot(at, axis)), order, kind, c);
+      };
+      // A piece of layer `layer`, from `from` to `to` along the axis.
+      auto addPiece = [&](glm::vec3 at, int layer, int order, int kind, Component* c, float from, float to) {
+        Painted& p = place(at, layer, order, kind, c);
+        p.cut = true;
+        p.from = from;
+        p.to = to;
       };
       // Blended things first: at the same place as a mesh (a trail from
-      // inside its ball) they go under it.
+      // inside its ball) they go under it (the stable sort keeps them first).
       forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
         add(glm::vec3(placement(s.gameObject())[3]), s.paintOrder, 0, &s);
       });
@@ -586,22 +607,45 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       });
       forEachActive<TrailRenderer>(world, [&](TrailRenderer& t) {
         if (t.points().size() < 2) return;
-        const glm::vec3 at = glm::vec3(placement(t.gameObject())[3]);
+        // Placed where its object's mesh is, if it has one: at the very same
+        // place it goes under it.
+        glm::vec3 at = glm::vec3(placement(t.gameObject())[3]);
+        const auto* body = t.gameObject().getComponent<MeshRenderer>();
+        if (body && (!body->isActiveAndEnabled() || !body->mesh)) body = nullptr;
+        const glm::mat4 model = placement(t.gameObject());
+        if (body) at = glm::vec3(model * glm::vec4(gpuMesh(body->mesh).middle, 1.0f));
         if (!layered) {
           add(at, 0, 3, &t);
           return;
         }
         // A trail reaches across layers (a falling ball's): a piece in each,
-        // placed at its object moved along the axis into the layer.
+        // placed at its object moved along the axis into the layer; the part
+        // up to the top of its object's mesh goes under the mesh, in the
+        // object's layer, the part above it over the mesh.
         float lo = 1e30f, hi = -1e30f;
         for (const TrailRenderer::Point& p : t.points()) {
           lo = std::min(lo, glm::dot(p.position, axis));
           hi = std::max(hi, glm::dot(p.position, axis));
         }
         const float here = glm::dot(at, axis);
-        for (int i = cam->paintLayerAt(lo), last = cam->paintLayerAt(hi); i <= last; ++i) {
+        float top = here;
+        if (body) {
+          const GpuMesh& g = gpuMesh(body->mesh);
+          for (int k = 0; k < 8; ++k)
+            top = std::max(top, glm::dot(axis, glm::vec3(model * glm::vec4(k & 1 ? g.boundsMax.x : g.boundsMin.x,
+                                                                           k & 2 ? g.boundsMax.y : g.boundsMin.y,
+                                                                           k & 4 ? g.boundsMax.z : g.boundsMin.z, 1.0f))));
+        }
+        const int own = cam->paintLayerAt(here);
+        for (int i = cam->paintLayerAt(lo); i < own; ++i) {
           const auto [from, to] = cam->paintLayerSpan(i);
-          add(at + axis * (std::clamp(here, from, to) - here), 0, 3, &t, i);
+          addPiece(at + axis * (to - here), i, 0, 3, &t, from, to);
+        }
+        addPiece(at, own, 0, 3, &t, cam->paintLayerSpan(own).first, top);
+        for (int i = cam->paintLayerAt(top), last = cam->paintLayerAt(hi); i <= last; ++i) {
+          const auto [from, to] = cam->paintLayerSpan(i);
+          const float bottom = std::max(from, top);
+          if (bottom < to) addPiece(at + axis * (std::clamp(here, bottom, to) - here), i, 0, 3, &t, bottom, to);
         }
       });
       forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
@@ -610,12 +654,13 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         const glm::mat4 model = placement(r.gameObject());
         const auto [centre, radius] = placedSphere(model, g.centre, g.radius);
         if (planes.outside(centre, radius)) return;
+        const glm::vec3 middle(model * glm::vec4(g.middle, 1.0f));
         if (!r.paintSliced || !layered) {
-          add(centre, r.paintOrder, 1, &r);
+          add(middle, r.paintOrder, 1, &r);
           return;
         }
         // One piece per layer the box reaches, each placed on the axis
-        // through the centre at its layer's middle and culled on its own.
+        // through its middle at its layer's middle and culled on its own.
         float lo = 1e30f, hi = -1e30f, wide = 0.0f;
         for (int k = 0; k < 8; ++k) {
           const glm::vec3 p(model * glm::vec4(k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
@@ -628,17 +673,17 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         for (int i = cam->paintLayerAt(lo), last = cam->paintLayerAt(hi); i <= last; ++i) {
           const auto [from, to] = cam->paintLayerSpan(i);
           const float half = (to - from) * 0.5f;
-          const glm::vec3 at = centre + axis * (from + half - glm::dot(centre, axis));
-          if (!planes.outside(at, std::sqrt(wide * wide + half * half))) add(at, r.paintOrder, 1, &r, i);
+          const glm::vec3 mid = centre + axis * (from + half - glm::dot(centre, axis));
+          if (!planes.outside(mid, std::sqrt(wide * wide + half * half)))
+            addPiece(middle + axis * (from + half - glm::dot(middle, axis)), i, r.paintOrder, 1, &r, from, to);
         }
       });
       std::stable_sort(items.begin(), items.end(), [](const Painted& a, const Painted& b) {
-        return std::tie(a.layer, a.order, b.across, a.along) < std::tie(b.layer, b.order, a.across, b.along);
+        return std::tie(a.rank, a.layer, a.order, b.across, a.along) < std::tie(b.rank, b.layer, b.order, a.across, b.along);
       });
       glDisable(GL_DEPTH_TEST);
       glEnable(GL_CLIP_DISTANCE0);
       glEnable(GL_CLIP_DISTANCE1);
-      const glm::vec4 whole[2] = {glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)};
       bool meshState = false;
       for (const Painted& item : items) {
         if (item.kind != 1) {
@@ -647,7 +692,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
             glEnable(GL_BLEND);
             meshState = false;
           }
-          drawBlended(item.kind, item.component, item.slice);
+          drawBlended(item.kind, item.component, &item);
           continue;
         }
         auto& r = *static_cast<MeshRenderer*>(item.component);
@@ -659,13 +704,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         }
         if (r.material && r.material->color().w < 0.999f) glEnable(GL_BLEND);
         else glDisable(GL_BLEND);
-        if (item.slice == kWhole) {
-          drawMesh(r, whole);
-        } else {
-          const auto [from, to] = cam->paintLayerSpan(item.slice);
-          const glm::vec4 cut[2] = {glm::vec4(axis, -from), glm::vec4(-axis, to)};
-          drawMesh(r, cut);
-        }
+        const glm::vec4 all(0.0f, 0.0f, 0.0f, 1.0f);
+        const glm::vec4 clip[2] = {item.cut ? glm::vec4(axis, -item.from) : all, item.cut ? glm::vec4(-axis, item.to) : all};
+        drawMesh(r, clip);
       }
       batch_.flush();
       glDisable(GL_CLIP_DISTANCE0);
@@ -720,7 +761,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr);
         glDisable(GL_CULL_FACE);
       } else {
-        drawBlended(t.kind, t.component, kWhole);
+        drawBlended(t.kind, t.component, nullptr);
       }
     }
     batch_.flush();
@@ -776,13 +817,17 @@ void GlRenderer::drawText(const std::string& text, float fontSize, glm::vec2 rec
 bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target) {
   // Opaque, upright and at least a pixel each way: a plain colour on whole
   // pixels, where the shape shader would shade and blend every pixel.
-  if (color.w < 1.0f || top.w < 1.0f || c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+  if (color.w < 1.0f || top.w < 1.0f) return false;
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
   glm::vec2 lo = glm::round(glm::min(glm::vec2(c[0]), glm::vec2(c[2]))), hi = glm::round(glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
   lo = glm::max(lo, glm::vec2(0.0f));
   hi = glm::min(hi, glm::vec2(target.size));
   if (hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
-  batch_.solid(snapped, color, top);
+  // The colours where the snapped and clipped rect's lower and upper rows lie
+  // along the quad's own bottom-to-top run (a flipped quad runs downwards).
+  auto at = [&](float y) { return color == top ? color : glm::mix(color, top, (y - c[0].y) / (c[3].y - c[0].y)); };
+  batch_.solid(snapped, at(lo.y), at(hi.y));
   return true;
 }
 

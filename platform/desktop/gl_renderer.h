@@ -78,6 +78,9 @@ class GlRenderer {
     // The box and a sphere around every vertex (mesh units).
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f}, centre{0.0f};
     float radius = 0.0f;
+    // The mean of the vertices: where painter's order places the mesh (a
+    // piece of a ring has it on its middle line, its box centre off to a side).
+    glm::vec3 middle{0.0f};
   };
   struct MeshProgram {
     unsigned id = 0;

@@ -321,6 +321,7 @@ void ShapeBatch::flush() {
       blending = r.blend;
     }
     glDrawArrays(GL_TRIANGLES, first, GLsizei(r.vertices.size()));
+    ++traffic_.draws;
     first += GLint(r.vertices.size());
   }
   if (!blending) glEnable(GL_BLEND);

@@ -40,6 +40,7 @@ struct PixelTraffic {
   double opaque = 0.0;
   double blended = 0.0;  // of which `shaded` ran a shape shader (the rest a flat colour)
   double shaded = 0.0;
+  int draws = 0;  // the draw calls they took (each switches program or blending)
 };
 
 // A glyph's quad in the atlas: the rect its corners map to, the rect of the

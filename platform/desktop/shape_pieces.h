@@ -31,8 +31,9 @@ struct ShapeOutline {
 };
 
 // How far inside its edge, in screen pixels, a shape's pixels are all fully
-// covered (the shader smooths the edge over about one pixel).
-constexpr float kShapeEdgePixels = 1.5f;
+// covered: the shader smooths over its distance's change across a pixel, at
+// most 1.42 pixels (a diagonal), so full cover starts 0.71 pixels inside.
+constexpr float kShapeEdgePixels = 1.0f;
 
 // Splits `shape` drawn at `pixelsPerUnit` screen pixels per local unit (along
 // the quad's two axes). False when the shape is drawn whole: a kind without a

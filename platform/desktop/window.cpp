@@ -498,8 +498,8 @@ class DesktopWindow final : public Subsystem {
       ImGui::Text("meshes %d sprites %d particles %d ui %d", st.meshes, st.sprites, st.particles, st.uiElements);
       // Flat layers' pixels in screens' worth: a blended screen costs about a cleared one.
       const double screen = std::max(double(view_.width) * double(view_.height), 1.0);
-      ImGui::Text("2D screens: opaque %.2f blended %.2f (shaded %.2f)", st.pixels.opaque / screen,
-                  st.pixels.blended / screen, st.pixels.shaded / screen);
+      ImGui::Text("2D screens: opaque %.2f blended %.2f (shaded %.2f), %d draws", st.pixels.opaque / screen,
+                  st.pixels.blended / screen, st.pixels.shaded / screen, st.pixels.draws);
       ImGui::End();
     }
     ImGui::Render();

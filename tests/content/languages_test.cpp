@@ -18,9 +18,11 @@
 namespace bg {
 namespace {
 
-// Every text of the scene, shown or not, with the object's name.
+// Every text of the scene, shown or not, with the object's name; not the road
+// ball menu's "Letters" (the next screen's letters, drawn unseen so their
+// glyphs are ready: no one reads them).
 void collect(GameObject o, std::vector<std::pair<std::string, std::string>>& out) {
-  if (const Text* t = o.getComponent<Text>()) out.emplace_back(o.name(), t->text);
+  if (const Text* t = o.getComponent<Text>(); t && o.name() != "Letters") out.emplace_back(o.name(), t->text);
   for (GameObject c : o.children()) collect(c, out);
 }
 

@@ -16,7 +16,8 @@
 //   0:bot               the game's bot plays
 // The fixed 1/60 s clock keeps every picture the same from run to run. It
 // prints what the last picture's flat layers drew, in screens' worth of
-// pixels (opaque, blended, and of those blended the ones a shape shader ran).
+// pixels (opaque, blended, and of those blended the ones a shape shader ran)
+// and the draw calls they took.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
   o.afterPicture = [&last](const RenderStats& s) { last = s; };
   const int code = runWindowed(engine, o);
   const double screen = double(o.width) * double(o.height);
-  std::printf("2D pixels in screens: opaque %.3f blended %.3f shaded %.3f\n", last.pixels.opaque / screen,
-              last.pixels.blended / screen, last.pixels.shaded / screen);
+  std::printf("2D pixels in screens: opaque %.3f blended %.3f shaded %.3f, in %d draws\n", last.pixels.opaque / screen,
+              last.pixels.blended / screen, last.pixels.shaded / screen, last.pixels.draws);
   std::fflush(stdout);
   return code;
 }

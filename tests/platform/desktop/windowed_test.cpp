@@ -105,18 +105,23 @@ TEST_F(Windowed, ChineseTextDrawsItsGlyphs) {
 }
 
 TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
-  // Over the chart, on a canvas: a plain rect, a circle and a translucent
-  // rounded rect, each 600 px high, black at the bottom and white at the top.
+  // Over the chart, on a canvas: shapes 600 px high, black at the bottom and
+  // white at the top; a plain rect, one reaching past the window's top edge,
+  // a circle and a translucent rounded rect.
   GameObject canvas = engine_.world().create("Gradients");
   canvas.addComponent<Canvas>();
   struct Case {
     Shape shape;
-    float x, alpha;
+    float x, bottom, alpha;
   };
-  const Case cases[] = {{Shape::Rect, 120, 1.0f}, {Shape::Circle, 360, 1.0f}, {Shape::RoundedRect, 600, 0.5f}};
+  const Case cases[] = {{Shape::Rect, 120, 340, 1.0f},
+                        {Shape::Rect, 240, 1000, 1.0f},
+                        {Shape::Circle, 360, 340, 1.0f},
+                        {Shape::RoundedRect, 600, 340, 0.5f}};
   for (const Case& c : cases) {
     GameObject o = engine_.world().create("Gradient", canvas);
-    o.addComponent<RectTransform>().place({0, 0}, {c.x - 100, 340}, {200, 600});
+    o.addComponent<RectTransform>().place({0, 0}, {c.x - (c.shape == Shape::Rect && c.bottom > 340 ? 40 : 100), c.bottom},
+                                          {c.bottom > 340 ? 80 : 200, 600});
     auto& img = o.addComponent<Image>();
     img.sprite.shape = c.shape;
     img.color = {0.0f, 0.0f, 0.0f, c.alpha};
@@ -127,17 +132,14 @@ TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
   Picture p = load(png);
   ASSERT_EQ(p.height, 1280);
   for (const Case& c : cases) {
-    const int x = int(c.x);
-    // A quarter, half and three quarters of the way up: a quarter, half and
-    // three quarters white (the translucent one over what the chart has there).
-    glm::vec3 low = p.at(x, 490), mid = p.at(x, 640), high = p.at(x, 790);
+    // A quarter and nearly half of the way up: that much white (the
+    // translucent one brightening what the chart has there).
+    const int x = int(c.x), low = int(c.bottom + 150), high = int(c.bottom + 270);
     if (c.alpha == 1.0f) {
-      expectColor(p, x, 490, glm::vec3(0.25f), "a quarter of the way up");
-      expectColor(p, x, 640, glm::vec3(0.5f), "half-way up");
-      expectColor(p, x, 790, glm::vec3(0.75f), "three quarters of the way up");
+      expectColor(p, x, low, glm::vec3(0.25f), "a quarter of the way up");
+      expectColor(p, x, high, glm::vec3(0.45f), "nearly half-way up");
     }
-    EXPECT_LT(low.y + 0.1f, mid.y) << int(c.shape);
-    EXPECT_LT(mid.y + 0.1f, high.y) << int(c.shape);
+    EXPECT_LT(p.at(x, low).y + 0.05f, p.at(x, high).y) << int(c.shape) << " at " << x;
   }
 }
 
