@@ -35,6 +35,11 @@ class Material {
 
   // Lit surfaces shade with the light; unlit ones show their colour as it is.
   bool lit = true;
+  // Shaded at its mesh's corners however large its facets come on screen:
+  // for a matte surface whose light turns only slowly across it (an upright
+  // pole seen from the side), where shading every pixel would cost more and
+  // show nothing more.
+  bool shadeAtCorners = false;
   float glossiness = 0.35f;
   // The renderer that made this material as its own copy (see ownCopy).
   const void* instanceOwner = nullptr;

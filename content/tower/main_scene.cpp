@@ -179,9 +179,12 @@ void buildWorld(World& w, Refs& r) {
   GameObject pole = w.create("Pole");
   pole.setPosition({0.0f, -298.0f, 0.0f});
   auto& core = pole.addComponent<MeshRenderer>();
-  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 48);
+  // Few sides, shaded at their corners: a software rasteriser pays for each
+  // thin facet, and the pale matte pole looks the same with 24 as with 48.
+  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 24);
   core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
+  core.material->shadeAtCorners = true;
   core.paintSliced = true;  // a piece in each layer, between its discs
 
   r.tower = w.create("Tower");

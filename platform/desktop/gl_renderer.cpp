@@ -476,7 +476,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         // the depth of its box's point nearest the eye.
         const float depth = cam->orthographic ? 1.0f : std::max(nearestDepth(model, g), cam->nearClip);
         const float pixelsPerUnit = scale * std::abs(projection[1][1]) / depth * float(size.y) * 0.5f;
-        program = g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
+        const bool corners = r.material && r.material->shadeAtCorners;
+        program = !corners && g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
       }
       const MeshProgram& p = *program;
       if (current != &p) {
