@@ -11,6 +11,9 @@ namespace bg {
 
 namespace {
 
+// Farther than anything on the board: the floor's bound is the only one near.
+constexpr float kOneSlabApart = 1000.0f;
+
 struct Key {
   int group;
   float row;     // how far the thing's row lies from the eye along the rows
@@ -22,8 +25,14 @@ struct Key {
 }  // namespace
 
 void BoardPaintOrder::lateUpdate() {
-  const Camera* camera = Camera::main(world());
+  Camera* camera = Camera::main(world());
   if (!camera || !board) return;
+  // Two slabs across the board: under its floor's top and over it, so that a
+  // trail left under the tilting floor is cut there and painted under it.
+  const glm::vec3 up = glm::normalize(glm::vec3(board.localToWorld()[1]));
+  camera->paintAxis = up;
+  camera->paintPeriod = kOneSlabApart;
+  camera->paintBounds.assign(1, glm::dot(board.position(), up) - 0.001f);
   const glm::vec3 eye = board.inverseTransformPoint(camera->gameObject().position());
   auto rowDistance = [&](float x) {
     const float row = std::floor(x / cell + float(rows) * 0.5f);
@@ -57,7 +66,7 @@ void BoardPaintOrder::lateUpdate() {
   const int ballRank = ballAt == keys.end() ? int(keys.size()) : int(ballAt - keys.begin());
   for (int i = 0; i < int(keys.size()); ++i) {
     MeshRenderer* r = keys[std::size_t(i)].piece == ballIndex ? ball.get() : pieces[keys[std::size_t(i)].piece].renderer.get();
-    r->paintOrder = i < ballRank ? i - ballRank - 1 : (i == ballRank ? -1 : i - ballRank);
+    r->paintOrder = i < ballRank ? i - ballRank - 1 : i - ballRank;
   }
 }
 

@@ -10,9 +10,13 @@
 // inwards, low before high: the camera looks along the rows from beyond the
 // board's near end and steeply down, so a thing can only hide what lies
 // farther in both ways. Set anew every frame (the board tilts, the ball rolls,
-// the camera drifts) as each renderer's paintOrder: the ball's is -1, so its
-// trail (order 0) is painted right after it, and once the ball is gone the
-// goal's burst (order 0) comes after everything.
+// the camera drifts) as each renderer's paintOrder: the ball's is 0, like its
+// trail's, which the renderer paints just under it (out of the ball and over
+// what lies behind), and once the ball is gone the goal's burst (order 0)
+// comes after everything. The camera's paint slabs are set too: one under
+// the floor's top and one over it (across the tilting board), so that the
+// part of the ball's trail that the tilt left under the floor is cut off and
+// painted under it.
 #include <cstdint>
 #include <vector>
 

@@ -12,7 +12,7 @@
 //     Lift N          Lift: a platform that carries the ball along its lane
 //   Sphere            the ball: QBallMovement, rigid body, trail, rolling sound
 //     getDiamondsound the pickup sound, played each time it is switched on
-//   Confetti          the goal's burst, a template waiting inactive
+//   Confetti          the goal's burst (its emitter "Burst"), a template waiting inactive
 //   Qsoundplay        the win and fail sounds
 //   DiamondWallet     QDiamondCoins, the diamonds as a count
 //   MazeBot           plays with --bot, through the player's input
@@ -314,8 +314,14 @@ GameObject buildBall(World& w, const LevelMap& map) {
   pickup.setActive(false);
   movement.getDiamondsound = pickup;
 
+  // The copy is placed upright wherever the ball bursts: the emitter under it
+  // turns up out of the cup (its cone is along its forward), from a little
+  // over the cup, so that it is painted over the floor (its place decides).
   GameObject confetti = w.create("Confetti");
-  auto& burst = confetti.addComponent<ParticleSystem>();
+  GameObject emitter = w.create("Burst", confetti);
+  emitter.setLocalPosition({0.0f, 0.5f, 0.0f});
+  emitter.setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+  auto& burst = emitter.addComponent<ParticleSystem>();
   burst.bursts = {{0.0f, 60}};
   burst.duration = 0.5f;
   burst.playOnAwake = true;
@@ -326,7 +332,6 @@ GameObject buildBall(World& w, const LevelMap& map) {
   burst.gravityModifier = 0.08f;
   burst.startColor = rgba255(255, 214, 90);
   burst.endColor = rgba255(255, 90, 160, 0);
-  confetti.setEulerAngles({-90.0f, 0.0f, 0.0f});
   confetti.setActive(false);
   movement.confetti = confetti;
   return ball;

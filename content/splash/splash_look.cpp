@@ -15,9 +15,10 @@ MeshPtr upright(const MeshPtr& m, float zShift) {
   return out;
 }
 
-// The drum's extent along the pad's own z (world height / 1.5), pad origin at y = -1.
-constexpr float kTopZ = (kPadTopY + 1.0f) / kPadScaleZ;
-constexpr float kBottomZ = (kFloorY + 1.0f) / kPadScaleZ;
+// A world height as a height along the pad's own z (pad origin at y = -1, scale 1.5 along z).
+constexpr float padZ(float worldY) { return (worldY + 1.0f) / kPadScaleZ; }
+constexpr float kTopZ = padZ(kPadTopY);
+constexpr float kBottomZ = padZ(kFloorY);
 
 }  // namespace
 
@@ -26,9 +27,15 @@ MeshPtr padMesh() {
   return mesh;
 }
 
+MeshPtr padBodyMesh() {
+  constexpr float kBottom = padZ(kFloorY + 0.002f), kTop = padZ(kCapBottomY - 0.0006f);
+  static const MeshPtr mesh = upright(makeCylinder(kPadRadius, kTop - kBottom, 48), (kTop + kBottom) * 0.5f);
+  return mesh;
+}
+
 MeshPtr padCapMesh() {
-  constexpr float kCap = 0.05f;
-  static const MeshPtr mesh = upright(makeCylinder(kPadRadius * 1.02f, kCap, 48), kTopZ - kCap * 0.5f + 0.004f);
+  constexpr float kBottom = padZ(kCapBottomY), kTop = padZ(kCapTopY);
+  static const MeshPtr mesh = upright(makeCylinder(kPadRadius * 1.02f, kTop - kBottom, 48), (kTop + kBottom) * 0.5f);
   return mesh;
 }
 

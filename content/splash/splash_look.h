@@ -17,6 +17,19 @@ inline constexpr float kBallRadius = 0.3f;
 // A pad's drum in its own frame (before the pad's scale of 1.5 along z).
 inline constexpr float kPadRadius = 1.0f;
 inline constexpr float kPadScaleZ = 1.5f;
+// The coloured cap on a pad's top, in world heights for a pad at rest.
+inline constexpr float kCapHeight = 0.05f * kPadScaleZ;
+inline constexpr float kCapTopY = kPadTopY + 0.006f;
+inline constexpr float kCapBottomY = kCapTopY - kCapHeight;
+
+// The camera paints without a depth buffer, in slabs of height from the
+// lowest (see Camera::depthFree): under the floor (a pad sinking away), on
+// the floor (the marks, then the shadows, then the pads' drums, far to
+// near), the pads' caps, and over them (the ball, coins, a pad dropping in).
+// Drums and caps are cut at the bounds as they sink or drop through them.
+inline constexpr float kPaintBounds[] = {kFloorY + 0.001f, kCapBottomY - 0.0003f, kCapTopY + 0.004f};
+inline constexpr float kPaintPeriod = 100.0f;  // the slabs repeat far beyond anything
+inline constexpr int kMarkPaintOrder = -2, kShadowPaintOrder = -1;
 
 // Screens: one accent for the buttons, readable on white and on black.
 inline constexpr Color kAccent = rgba255(255, 112, 67);
@@ -25,9 +38,12 @@ inline constexpr Color kGold = rgba255(255, 196, 40);
 inline constexpr Color kGrey = rgba255(128, 132, 140);
 inline constexpr Color kWhite = rgba255(255, 255, 255);
 
-// The drum from the floor to kPadTopY, for a pad standing at y = -1.
+// The drum from the floor to kPadTopY, for a pad standing at y = -1 (its collider).
 MeshPtr padMesh();
-// The same drum, a little taller, for the coloured cap on top.
+// The drum as drawn: from a hair over the floor to a hair under the cap, all
+// inside its slab on the floor (the rest of the drum lies inside the cap).
+MeshPtr padBodyMesh();
+// A thin drum a little wider than the pad, for the coloured cap on top.
 MeshPtr padCapMesh();
 // A coin: a short cylinder facing along z.
 MeshPtr coinMesh();

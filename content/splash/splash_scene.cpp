@@ -15,10 +15,12 @@
 //     backgame               back to the hub (the title's)
 //
 // World: pads stand on the floor (y -1.42) with their top at -0.85 and are
-// turned upright (their own z is up). The camera starts at one side of the
+// turned upright (their own z is up). The camera paints without a depth
+// buffer, in the slabs of height that splash_look.h gives. The camera starts at one side of the
 // track, 30 degrees down, and follows at height 7. Canvas places are
 // reference pixels (720 x 1280) from the anchors given.
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -115,14 +117,18 @@ GameObject pad(World& w, GameObject parent, const std::string& name, const Mater
   animator.controller = padMachine();
   animator.setEnabled(false);
   GameObject model = w.create("Model", o);
+  // Cut at the paint bounds where a sinking or dropping pad passes them.
   auto& body = w.create("Body", model).addComponent<MeshRenderer>();
-  body.mesh = padMesh();
+  body.mesh = padBodyMesh();
   body.material = m.texture;
+  body.paintSliced = true;
   auto& cap = w.create("Cap", model).addComponent<MeshRenderer>();
   cap.mesh = padCapMesh();
   cap.material = m.splash;
+  cap.paintSliced = true;
   // The light comes from the upper left: the shadow falls a little to the right and back.
-  flatSprite(w, o, "Shadow", {0.28f, 0.22f, (kFloorY + 1.0f) / kPadScaleZ + 0.004f}, 2.3f, m.shadow, 2);
+  flatSprite(w, o, "Shadow", {0.28f, 0.22f, (kFloorY + 1.0f) / kPadScaleZ + 0.004f}, 2.3f, m.shadow, 2).paintOrder =
+      kShadowPaintOrder;
   return o;
 }
 
@@ -137,10 +143,13 @@ GameObject mark(World& w, GameObject parent, const char* name, const MaterialPtr
   main.material = colour;
   main.color = Color(1.0f, 1.0f, 1.0f, kSplatAlpha);
   main.sortingOrder = 1;
-  for (std::size_t i = 0; i < kDrops.size(); ++i)
-    flatSprite(w, splat, ("Drop" + std::to_string(i)).c_str(), {kDrops[i].x, kDrops[i].y, 0.0f},
-               kDrops[i].z * 2.0f, colour, 1)
-        .color = Color(1.0f, 1.0f, 1.0f, kSplatAlpha);
+  main.paintOrder = kMarkPaintOrder;
+  for (std::size_t i = 0; i < kDrops.size(); ++i) {
+    SpriteRenderer& drop = flatSprite(w, splat, ("Drop" + std::to_string(i)).c_str(), {kDrops[i].x, kDrops[i].y, 0.0f},
+                                      kDrops[i].z * 2.0f, colour, 1);
+    drop.color = Color(1.0f, 1.0f, 1.0f, kSplatAlpha);
+    drop.paintOrder = kMarkPaintOrder;
+  }
   return o;
 }
 
@@ -223,6 +232,9 @@ void buildCamera(World& w, Refs& r) {
   auto& cam = r.camera.addComponent<Camera>();
   cam.fieldOfView = kFieldOfView;
   cam.backgroundColor = UI::kLightBackground;
+  cam.depthFree = true;
+  cam.paintPeriod = kPaintPeriod;
+  cam.paintBounds.assign(std::begin(kPaintBounds), std::end(kPaintBounds));
   r.camera.addComponent<AudioSource>();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/physics/install.h"
 #include "platform/physics/physics3d.h"
 #include "platform/ui.h"
@@ -112,7 +113,15 @@ TEST_F(MazeTest, TheGoalTakesTheBallAndTheWinPanelFollowsTwoSecondsLater) {
   EXPECT_EQ(engine.store().getInt("1"), 1);
   EXPECT_FALSE(find("WinPanel").activeSelf());
   EXPECT_FALSE(Qsoundplay::instance->onsound) << "the win sound started";
-  EXPECT_EQ(engine.world().findAllByName("Confetti(Clone)", false).size(), 1u);
+  const std::vector<GameObject> bursts = engine.world().findAllByName("Confetti(Clone)", false);
+  ASSERT_EQ(bursts.size(), 1u);
+  // The burst goes up out of the cup, over the board, not sideways under it.
+  const auto* burst = bursts[0].getComponentInChildren<ParticleSystem>();
+  ASSERT_NE(burst, nullptr);
+  ASSERT_FALSE(burst->particles().empty());
+  float height = 0.0f;
+  for (const Particle& p : burst->particles()) height += p.position.y;
+  EXPECT_GT(height / float(burst->particles().size()), cup.y + 2.0f);
   seconds(1.4);
   EXPECT_FALSE(find("WinPanel").activeSelf());
   seconds(0.4);
