@@ -231,6 +231,10 @@ BENCHMARK_CAPTURE(WindowedFrame, maze_level1, "1", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, maze_level50, "50", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// The last level in play, its board tilted by the bot: after 1 s it is still
+// rolling through the maze for the whole measure.
+BENCHMARK_CAPTURE(WindowedFrame, maze_level50_play, "50", kDefaultSamples, true, 60)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The slowest frames around a switch from one scene to the next that the
 // first loads by itself (the road ball's loading screen "Menu" to "Game": the

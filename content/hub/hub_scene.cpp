@@ -127,10 +127,12 @@ GameObject overSky(World& w, GameObject parent, std::string_view name, Shape s, 
 
 void sky(World& w, GameObject background) {
   GameObject sky = kit::fill(w, background, "Sky");
-  // One gradient, in bands; one pixel of overlap hides the seams between them.
+  // One gradient, in bands. Opaque upright rects are snapped to whole pixels
+  // and neighbours share their edge exactly, so they meet without a seam; an
+  // overlap would draw a row twice and cost its tiles a second pass.
   const float band = kSkyHeight / kSkyBands;
   for (int i = 0; i < kSkyBands; ++i)
-    overSky(w, sky, "Band", Shape::Rect, kTop, {0, -band * (float(i) + 0.5f)}, {720, band + 1}, {kBareSky});
+    overSky(w, sky, "Band", Shape::Rect, kTop, {0, -band * (float(i) + 0.5f)}, {720, band}, {kBareSky});
   for (const Bubble& b : kBubbles)
     overSky(w, sky, "Bubble", Shape::Circle, kit::kTopLeft, b.at - glm::vec2(0, kSkyHeight), glm::vec2(b.diameter),
             {b.color});

@@ -182,6 +182,7 @@ void buildRoadBallGame(World& w) {
   GameObject camera = roadball_scene::mainCamera(w);
   camera.setEulerAngles({kCameraPitch, 0.0f, 0.0f});
   camera.getComponent<Camera>()->fieldOfView = kCameraFov;
+  camera.getComponent<Camera>()->depthFree = true;
   GameObject sun = w.create("Directional Light");
   sun.setEulerAngles({55.0f, -35.0f, 0.0f});
   sun.addComponent<DirectionalLight>();

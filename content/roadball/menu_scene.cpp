@@ -24,6 +24,7 @@
 #include "content/roadball/town.h"
 #include "content/screen_kit.h"
 #include "platform/physics/navigation.h"
+#include "platform/camera.h"
 #include "platform/mesh.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -111,7 +112,8 @@ void warmUp(World& w, GameObject canvas) {
 }  // namespace
 
 void buildRoadBallMenu(World& w) {
-  roadball_scene::mainCamera(w);
+  // Drawn as "Game" draws, so the warm-up readies what the game uses.
+  roadball_scene::mainCamera(w).getComponent<Camera>()->depthFree = true;
   roadball_scene::adPlaceholder(w);
   roadball_scene::music(w);
   w.create("Loader").addComponent<BMenu>();

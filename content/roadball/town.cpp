@@ -175,6 +175,11 @@ std::vector<House> housesOf(const BlockPlan& plan, glm::vec2 c, glm::vec2 half, 
 
 Scatter scatterOf(int row, int column) { return {std::uint32_t(row * 31 + column * 7 + 1)}; }
 
+// For a camera without depth: the flat layers first, lowest top first, as
+// depth stacks them at the crossings (the ground, the x roads' asphalt, the z
+// roads', the x centre lines, the z ones); all that stands on them after.
+constexpr int kGroundPaint = -5;
+
 constexpr glm::vec3 kGroundAt{0.0f, -0.5f, 0.0f};
 constexpr glm::vec3 kGroundSize{2.0f * kHalfSize + 4.0f, 1.0f, 2.0f * kHalfSize + 4.0f};
 
@@ -234,9 +239,11 @@ void buildRoads(World& w, GameObject town, const Meshes& m, Built& built) {
       road.setPosition(vertical ? glm::vec3(line, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, line));
       const glm::vec3 length = vertical ? glm::vec3(kRoadWidth, 0.02f, 2.0f * kHalfSize)
                                         : glm::vec3(2.0f * kHalfSize, 0.02f, kRoadWidth);
-      solid(w, road, "Asphalt", m.box, {0.0f, 0.01f + 0.002f * float(axis), 0.0f}, length, asphalt);
+      solid(w, road, "Asphalt", m.box, {0.0f, 0.01f + 0.002f * float(axis), 0.0f}, length, asphalt)
+          .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 1 + axis;
       const glm::vec3 line3 = vertical ? glm::vec3(0.12f, 0.02f, 2.0f * kHalfSize) : glm::vec3(2.0f * kHalfSize, 0.02f, 0.12f);
-      solid(w, road, "CentreLine", m.box, {0.0f, 0.02f + 0.002f * float(axis), 0.0f}, line3, mark);
+      solid(w, road, "CentreLine", m.box, {0.0f, 0.02f + 0.002f * float(axis), 0.0f}, line3, mark)
+          .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 3 + axis;
       roads.push_back(road);
     }
   int n = 0;
@@ -316,6 +323,7 @@ Built build(World& w) {
   ground.setLocalPosition(kGroundAt);
   ground.setLocalScale(kGroundSize);
   auto& grass = ground.addComponent<MeshRenderer>();
+  grass.paintOrder = kGroundPaint;
   grass.mesh = m.box;
   grass.material = makeMaterial(look::kGrass);
   ground.addComponent<BoxCollider>().setFriction(0.8f);

@@ -14,10 +14,12 @@ void Framebuffer::resize(int w, int h) {
   glBindRenderbuffer(GL_RENDERBUFFER, rb_[0]);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, w, h);
   glBindRenderbuffer(GL_RENDERBUFFER, rb_[1]);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, w, h);
+  // 16-bit depth, no stencil: nothing draws with a stencil, and software GL
+  // moves half the bytes of a 24/8 buffer in every clear and test.
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT16, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb_[0]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, rb_[1]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rb_[1]);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

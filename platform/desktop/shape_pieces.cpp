@@ -13,6 +13,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Below this many pixels across, a shape is drawn whole: its edges are most of it.
 constexpr float kSmallestSplit = 12.0f;
+// A round shape's split is a ring of thin pieces around it: below this many
+// pixels across, their triangles cost software GL more than shading the shape
+// whole (the hop game's clouds and characters, the round buttons).
+constexpr float kSmallestRoundSplit = 120.0f;
 
 void addTriangle(std::vector<glm::vec2>& to, glm::vec2 a, glm::vec2 b, glm::vec2 c) { to.insert(to.end(), {a, b, c}); }
 
@@ -333,7 +337,7 @@ bool splitShape(const ShapeOutline& s, glm::vec2 pixelsPerUnit, ShapePieces& out
     case Shape::Circle:
     case Shape::Ring:
     case Shape::RingArc:
-      if (s.fill < 1.0f) return false;
+      if (s.fill < 1.0f || std::min(size.x, size.y) < kSmallestRoundSplit) return false;
       return splitRound(s, pixelsPerUnit, out);
     case Shape::Triangle:
     case Shape::Diamond: {

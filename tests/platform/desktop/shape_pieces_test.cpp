@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CloudInWorldUnits", outline(Shape::Circle, {1.0f, 0.6f}), {300, 300}},
         Case{"UprightBubble", upright(outline(Shape::Circle, {220, 220})), {1, 1}},
         Case{"UprightCloud", upright(outline(Shape::Circle, {1.0f, 0.6f})), {300, 300}},
-        Case{"UprightSmallDisc", upright(outline(Shape::Circle, {14, 14})), {1, 1}},
+        Case{"UprightSmallDisc", upright(outline(Shape::Circle, {124, 124})), {1, 1}},
         Case{"UprightRingKeepsItsHole", upright(outline(Shape::Ring, {300, 300}, 0.25f, 0.2f)), {1, 1}},
         Case{"Ring", outline(Shape::Ring, {300, 300}, 0.25f, 0.2f), {1, 1}},
         Case{"ThinRing", outline(Shape::Ring, {120, 120}, 0.25f, 0.03f), {1, 1}},
@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapePieces, SmallShapesAndUnsplitKindsAreDrawnWhole) {
   ShapePieces pieces;
   EXPECT_FALSE(splitShape(outline(Shape::Circle, {8, 8}), {1, 1}, pieces)) << "too small to gain";
+  EXPECT_FALSE(splitShape(outline(Shape::Circle, {100, 60}), {1, 1}, pieces)) << "a small round shape is drawn whole";
+  EXPECT_FALSE(splitShape(outline(Shape::Ring, {100, 100}), {1, 1}, pieces)) << "a small round shape is drawn whole";
   EXPECT_FALSE(splitShape(outline(Shape::Circle, {200, 200}), {0.04f, 0.04f}, pieces)) << "tiny on the screen";
   EXPECT_FALSE(splitShape(outline(Shape::Star, {200, 200}), {1, 1}, pieces));
   EXPECT_FALSE(splitShape(outline(Shape::Circle, {200, 200}, 0.25f, 0.2f, 0, 180, 0.5f), {1, 1}, pieces))

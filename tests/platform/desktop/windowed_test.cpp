@@ -9,6 +9,7 @@
 
 #include "app/backends.h"
 #include "platform/desktop/desktop_config.h"
+#include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -141,6 +142,36 @@ TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
     }
     EXPECT_LT(p.at(x, low).y + 0.05f, p.at(x, high).y) << int(c.shape) << " at " << x;
   }
+}
+
+TEST_F(Windowed, TheFlatLayersCountTheirPixelsOpaqueApartFromBlendedAndOnlyOnThePicture) {
+  auto lastPicture = [this] {
+    RenderStats last;
+    WindowOptions o;
+    o.width = 720;
+    o.height = 1280;
+    o.frames = 2;
+    o.afterPicture = [&last](const RenderStats& s) { last = s; };
+    EXPECT_EQ(runWindowed(engine_, o), 0);
+    return last.pixels;
+  };
+  const PixelTraffic chart = lastPicture();
+  // Over the chart: an opaque 200 x 100 rect, and a translucent 100 x 100 one
+  // half off the picture's left side.
+  GameObject canvas = engine_.world().create("Counted");
+  canvas.addComponent<Canvas>();
+  GameObject opaque = engine_.world().create("Opaque", canvas);
+  opaque.addComponent<RectTransform>().place({0, 0}, {300, 600}, {200, 100});
+  opaque.addComponent<Image>().color = {0.2f, 0.6f, 0.2f, 1.0f};
+  GameObject clear = engine_.world().create("Translucent", canvas);
+  clear.addComponent<RectTransform>().place({0, 0}, {-50, 300}, {100, 100});
+  clear.addComponent<Image>().color = {1.0f, 1.0f, 1.0f, 0.5f};
+  const PixelTraffic both = lastPicture();
+  EXPECT_NEAR(both.opaque - chart.opaque, 200.0 * 100.0, 1.0);
+  // Its inside flat, its edges shaded a pixel past its sides: 50 x 100 and a
+  // pixel's band on the picture.
+  EXPECT_NEAR(both.blended - chart.blended, 50.0 * 100.0 + 150.0, 150.0);
+  EXPECT_GT(both.shaded - chart.shaded, 0.0);
 }
 
 TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
