@@ -684,6 +684,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       glDisable(GL_DEPTH_TEST);
       glEnable(GL_CLIP_DISTANCE0);
       glEnable(GL_CLIP_DISTANCE1);
+      const glm::vec4 whole[2] = {glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)};
       bool meshState = false;
       for (const Painted& item : items) {
         if (item.kind != 1) {
@@ -704,13 +705,20 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         }
         if (r.material && r.material->color().w < 0.999f) glEnable(GL_BLEND);
         else glDisable(GL_BLEND);
-        const glm::vec4 all(0.0f, 0.0f, 0.0f, 1.0f);
-        const glm::vec4 clip[2] = {item.cut ? glm::vec4(axis, -item.from) : all, item.cut ? glm::vec4(-axis, item.to) : all};
-        drawMesh(r, clip);
+        const glm::vec4 clip[2] = {glm::vec4(axis, -item.from), glm::vec4(-axis, item.to)};
+        drawMesh(r, item.cut ? clip : whole);
       }
       batch_.flush();
       glDisable(GL_CLIP_DISTANCE0);
       glDisable(GL_CLIP_DISTANCE1);
+      // The programs keep their planes: leave them cutting nothing, for the
+      // draws that never set them (software GL was seen to cut by them even
+      // with the planes off).
+      for (const MeshProgram* p : {&lit_, &litPerPixel_, &unlit_}) {
+        glUseProgram(p->id);
+        glUniform4fv(p->uClip, 2, glm::value_ptr(whole[0]));
+      }
+      current = nullptr;
       glDisable(GL_CULL_FACE);
       glEnable(GL_BLEND);
       glFrontFace(GL_CCW);
