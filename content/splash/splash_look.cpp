@@ -1,5 +1,7 @@
 #include "content/splash/splash_look.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,20 @@ MeshPtr upright(const MeshPtr& m, float zShift) {
   auto out = std::make_shared<Mesh>(*m);
   for (glm::vec3& p : out->positions) p = {p.x, -p.z, p.y + zShift};
   for (glm::vec3& n : out->normals) n = {n.x, -n.z, n.y};
+  return out;
+}
+
+// The mesh without its flat ends: a cylinder's side alone.
+MeshPtr sideOnly(const MeshPtr& m) {
+  auto out = std::make_shared<Mesh>();
+  for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+    if (std::abs(m->normals[m->indices[t]].y) > 0.5f) continue;
+    for (std::size_t k = 0; k < 3; ++k) {
+      out->indices.push_back(std::uint32_t(out->positions.size()));
+      out->positions.push_back(m->positions[m->indices[t + k]]);
+      out->normals.push_back(m->normals[m->indices[t + k]]);
+    }
+  }
   return out;
 }
 
@@ -29,7 +45,8 @@ MeshPtr padMesh() {
 
 MeshPtr padBodyMesh() {
   constexpr float kBottom = padZ(kFloorY + 0.002f), kTop = padZ(kCapBottomY - 0.0006f);
-  static const MeshPtr mesh = upright(makeCylinder(kPadRadius, kTop - kBottom, 48), (kTop + kBottom) * 0.5f);
+  static const MeshPtr mesh =
+      upright(sideOnly(makeCylinder(kPadRadius, kTop - kBottom, 48)), (kTop + kBottom) * 0.5f);
   return mesh;
 }
 

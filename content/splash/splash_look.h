@@ -40,8 +40,9 @@ inline constexpr Color kWhite = rgba255(255, 255, 255);
 
 // The drum from the floor to kPadTopY, for a pad standing at y = -1 (its collider).
 MeshPtr padMesh();
-// The drum as drawn: from a hair over the floor to a hair under the cap, all
-// inside its slab on the floor (the rest of the drum lies inside the cap).
+// The drum as drawn: its side, from a hair over the floor to a hair under the
+// cap, all inside its slab on the floor (the rest of the drum lies inside the
+// cap, its top under the cap and its bottom on the floor).
 MeshPtr padBodyMesh();
 // A thin drum a little wider than the pad, for the coloured cap on top.
 MeshPtr padCapMesh();

@@ -835,7 +835,12 @@ bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top,
   const glm::vec3 snapped[4] = {{lo.x, lo.y, 0.0f}, {hi.x, lo.y, 0.0f}, {hi.x, hi.y, 0.0f}, {lo.x, hi.y, 0.0f}};
   // The colours where the snapped and clipped rect's lower and upper rows lie
   // along the quad's own bottom-to-top run (a flipped quad runs downwards).
-  auto at = [&](float y) { return color == top ? color : glm::mix(color, top, (y - c[0].y) / (c[3].y - c[0].y)); };
+  // Both ends are opaque and so is every row between: a mix can round the
+  // alpha a hair below 1, which would blend the whole rect.
+  auto at = [&](float y) {
+    if (color == top) return color;
+    return glm::vec4(glm::vec3(glm::mix(color, top, (y - c[0].y) / (c[3].y - c[0].y))), 1.0f);
+  };
   batch_.solid(snapped, at(lo.y), at(hi.y));
   return true;
 }

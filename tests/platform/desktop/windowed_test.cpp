@@ -145,33 +145,47 @@ TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
 }
 
 TEST_F(Windowed, TheFlatLayersCountTheirPixelsOpaqueApartFromBlendedAndOnlyOnThePicture) {
-  auto lastPicture = [this] {
+  auto lastPicture = [this](int width, int height) {
     RenderStats last;
     WindowOptions o;
-    o.width = 720;
-    o.height = 1280;
+    o.width = width;
+    o.height = height;
     o.frames = 2;
     o.afterPicture = [&last](const RenderStats& s) { last = s; };
     EXPECT_EQ(runWindowed(engine_, o), 0);
     return last.pixels;
   };
-  const PixelTraffic chart = lastPicture();
-  // Over the chart: an opaque 200 x 100 rect, and a translucent 100 x 100 one
-  // half off the picture's left side.
+  // At the reference size and on a canvas scaled by 1.5 (rows of the
+  // picture then fall between the layout's).
+  const int sizes[][2] = {{720, 1280}, {1080, 1920}};
+  std::vector<PixelTraffic> chart;
+  for (const auto& s : sizes) chart.push_back(lastPicture(s[0], s[1]));
+  // Over the chart: ten opaque 20 x 100 rects side by side, each running from
+  // one colour to another and a tenth of a pixel higher than the last (the
+  // rows they snap to fall at ten places along their run), and a translucent
+  // 100 x 100 rect half off the picture's left side.
   GameObject canvas = engine_.world().create("Counted");
   canvas.addComponent<Canvas>();
-  GameObject opaque = engine_.world().create("Opaque", canvas);
-  opaque.addComponent<RectTransform>().place({0, 0}, {300, 600}, {200, 100});
-  opaque.addComponent<Image>().color = {0.2f, 0.6f, 0.2f, 1.0f};
+  for (int k = 0; k < 10; ++k) {
+    GameObject opaque = engine_.world().create("Opaque", canvas);
+    opaque.addComponent<RectTransform>().place({0, 0}, {300.0f + 20.0f * float(k), 600.0f + 0.1f * float(k)}, {20, 100});
+    auto& gradient = opaque.addComponent<Image>();
+    gradient.color = {0.2f, 0.6f, 0.2f, 1.0f};
+    gradient.topColor = Color(0.3f, 0.7f, 0.9f, 1.0f);
+  }
   GameObject clear = engine_.world().create("Translucent", canvas);
   clear.addComponent<RectTransform>().place({0, 0}, {-50, 300}, {100, 100});
   clear.addComponent<Image>().color = {1.0f, 1.0f, 1.0f, 0.5f};
-  const PixelTraffic both = lastPicture();
-  EXPECT_NEAR(both.opaque - chart.opaque, 200.0 * 100.0, 1.0);
-  // Its inside flat, its edges shaded a pixel past its sides: 50 x 100 and a
-  // pixel's band on the picture.
-  EXPECT_NEAR(both.blended - chart.blended, 50.0 * 100.0 + 150.0, 150.0);
-  EXPECT_GT(both.shaded - chart.shaded, 0.0);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double scale = sizes[i][0] / 720.0;
+    const PixelTraffic both = lastPicture(sizes[i][0], sizes[i][1]);
+    EXPECT_NEAR(both.opaque - chart[i].opaque, 200.0 * 100.0 * scale * scale, 300.0 * scale) << sizes[i][0];
+    // Its inside flat, its edges shaded a pixel past its sides: 50 x 100 and
+    // a pixel's band on the picture.
+    EXPECT_NEAR(both.blended - chart[i].blended, (50.0 * 100.0 * scale + 150.0) * scale, 150.0 * scale)
+        << sizes[i][0];
+    EXPECT_GT(both.shaded - chart[i].shaded, 0.0);
+  }
 }
 
 TEST_F(Windowed, AnyWindowShapeShowsThePortraitPicture) {
