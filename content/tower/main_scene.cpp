@@ -125,16 +125,23 @@ class TowerLook : public Component {
 
   void start() override { lateUpdate(); }
   // After the frame's routines, where the background's blend moves its colour.
+  // Both colours change only by what a screen shows (a step of 1/255): a
+  // window that draws again only what changed then leaves the picture alone
+  // once a blend has come as near as a pixel can tell, where the blends
+  // themselves creep on for seconds in steps no pixel shows.
   void lateUpdate() override {
     if (SpriteRenderer* sky = background.get())
-      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::vec3(sky->color), 1.0f);
+      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
     MeshRenderer* core = pole.get();
     if (!core || !ball) return;
     const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
     const Color target = art::themeAt(depth).pole;
     Material& m = core->ownMaterial();
+    if (m.color() == target) return;
+    const Color gap = target - m.color();
     const float blend = std::min(1.0f, engine().time().deltaTime() * 4.0f);
-    m.setColor(m.color() + (target - m.color()) * blend);
+    const float left = std::max({std::abs(gap.x), std::abs(gap.y), std::abs(gap.z), std::abs(gap.w)});
+    m.setColor(left * 255.0f < 0.5f ? target : m.color() + gap * blend);
   }
 };
 
