@@ -187,8 +187,10 @@ void buildWorld(World& w, Refs& r) {
   pole.setPosition({0.0f, -298.0f, 0.0f});
   auto& core = pole.addComponent<MeshRenderer>();
   // Few sides, shaded at their corners: a software rasteriser pays for each
-  // thin facet, and the pale matte pole looks the same with 24 as with 48.
-  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 24);
+  // thin facet, and the pale matte pole looks the same with 16 as with 48
+  // (a corner stands on each side of its outline, which strays a pixel at
+  // most where it meets a disc).
+  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 16);
   core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
   core.material->shadeAtCorners = true;
