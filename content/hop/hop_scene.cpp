@@ -26,6 +26,7 @@
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
 #include "content/hop/hop_sounds.h"
+#include "content/hop/hop_view.h"
 #include "content/screen_kit.h"
 #include "hop/audio_manager.h"
 #include "hop/character_slot_look.h"
@@ -78,18 +79,30 @@ BoxCollider2D& box(GameObject o, glm::vec2 size, glm::vec2 offset = {}, bool tri
 }
 
 // A horizontal segment: a floor and a ceiling piece, turned a quarter so
-// that the collider's y size is the segment's length.
+// that the collider's y size is the segment's length. Their pictures take
+// the course's colour but are not drawn: the camera's floor and ceiling
+// lines show them (HopView).
 GameObject buildLine(World& w, GameObject course) {
   GameObject line = w.create("Line", course);
   line.setPosition({-1.0f - kLineLength, 0.0f, 0.0f});
   for (auto [name, y] : {std::pair{"LineDown", kFloorY}, std::pair{"LineUp", kCeilingY}}) {
-    // The picture a hair longer than the collider: neighbouring segments meet without a seam.
     GameObject piece = kit::sprite(w, line, name, makeSprite(name, Shape::Rect, {kLineThickness, kLineLength + 0.04f}),
                                     Color(1.0f), {0.0f, y, 0.0f}, 3);
     piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    piece.getComponent<SpriteRenderer>()->setEnabled(false);
     box(piece, {kLineThickness, kLineLength});
   }
   return line;
+}
+
+// The floor and the ceiling as the camera draws them: one line each across
+// the whole view, in the colour of the course's segments.
+void hangLines(World& w, GameObject camera, GameObject line, HopView& view) {
+  for (auto [name, y] : {std::pair{"FloorLine", kFloorY}, std::pair{"CeilingLine", kCeilingY}}) {
+    GameObject drawn = kit::sprite(w, camera, name, makeSprite(name, Shape::Rect, {2.0f * kViewHalfWidth + 0.4f, kLineThickness}),
+                                   Color(1.0f), {0.0f, y - kCameraY, 10.0f}, 3);
+    view.lines.push_back({drawn, line.findChild(y == kFloorY ? "LineDown" : "LineUp"), y});
+  }
 }
 
 // A vertical line from the floor to the ceiling, closed in the middle of the view.
@@ -412,6 +425,12 @@ void buildGame3(World& w) {
   std::vector<GameObject> clouds = buildRow(w, camera, "Clouds", 6, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f);
   std::vector<GameObject> mountains =
       buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
+
+  auto& drawn = camera.addComponent<HopView>();
+  hangLines(w, camera, line, drawn);
+  drawn.viewHalfWidth = kViewHalfWidth;
+  drawn.culled = {course, camera.findChild("Clouds"), camera.findChild("Mountains")};
+  drawn.replaced = {"LineDown", "LineUp"};
 
   GameObject keeper = w.create(names::kHopKeeper);
   auto& game = keeper.addComponent<GameManager>();
