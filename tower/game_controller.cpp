@@ -1,6 +1,8 @@
 #include "shell/names.h"
 #include "tower/game_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -193,7 +195,7 @@ void Game_Controller::SetGameover() {
   store.setInt(kBestScoreKey, BESTSCORE);
   store.setInt(kCoinsKey, COINS);
   canClick = false;
-  setText(GameoverCoinsText, "+" + std::to_string(std::max(0, COINS - coinsAtGameStart)));
+  setText(GameoverCoinsText, fmt::format("+{}", std::max(0, COINS - coinsAtGameStart)));
   setActive(NewBestMark, SCORE > bestAtGameStart);
   show(GAMEOVER);
   hide(GAME);

@@ -34,20 +34,32 @@ void BoardPaintOrder::lateUpdate() {
   camera->paintPeriod = kOneSlabApart;
   camera->paintBounds.assign(1, glm::dot(board.position(), up) - 0.001f);
   const glm::vec3 eye = board.inverseTransformPoint(camera->gameObject().position());
-  auto rowDistance = [&](float x) {
+  auto rowCentre = [&](float x) {
     const float row = std::floor(x / cell + float(rows) * 0.5f);
-    return std::abs((row - float(rows - 1) * 0.5f) * cell - eye.x);
+    return (row - float(rows - 1) * 0.5f) * cell;
+  };
+  // From the eye to the nearest of the rows from x0 to x1.
+  auto rowDistance = [&](float x0, float x1) {
+    const float a = rowCentre(x0), b = rowCentre(x1);
+    return eye.x < a ? a - eye.x : (eye.x > b ? eye.x - b : 0.0f);
   };
   std::vector<Key> keys;
   keys.reserve(pieces.size() + 1);
-  auto add = [&](const MeshRenderer& r, Group group, float lo, float hi, std::size_t index) {
+  auto add = [&](const MeshRenderer& r, const Piece& piece, std::size_t index) {
     const glm::vec3 at = board.inverseTransformPoint(r.gameObject().position());
+    float lo = piece.lo, hi = piece.hi, x0 = piece.rowLo, x1 = piece.rowHi;
     if (lo > hi) lo = hi = at.z;
+    if (x0 > x1) {
+      x0 = x1 = at.x;
+    } else {  // from the middle of its first row to the middle of its last
+      x0 += cell * 0.5f;
+      x1 -= cell * 0.5f;
+    }
     const float across = eye.z < lo ? lo - eye.z : (eye.z > hi ? eye.z - hi : 0.0f);
-    keys.push_back({int(group), rowDistance(at.x), across, at.y, index});
+    keys.push_back({int(piece.group), rowDistance(x0, x1), across, at.y, index});
   };
   for (std::size_t i = 0; i < pieces.size(); ++i)
-    if (const MeshRenderer* r = pieces[i].renderer.get()) add(*r, pieces[i].group, pieces[i].lo, pieces[i].hi, i);
+    if (const MeshRenderer* r = pieces[i].renderer.get()) add(*r, pieces[i], i);
   const std::size_t ballIndex = pieces.size();
   if (const MeshRenderer* r = ball.get()) {
     const glm::vec3 at = board.inverseTransformPoint(r->gameObject().position());
@@ -57,7 +69,7 @@ void BoardPaintOrder::lateUpdate() {
       else if (at.y + ballRadius < -floorThickness) group = Group::Under;
       else group = Group::InFloor;
     }
-    add(*r, group, 1.0f, 0.0f, ballIndex);
+    add(*r, {ball, group}, ballIndex);
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     return std::tie(a.group, b.row, b.across, a.height, a.piece) < std::tie(b.group, a.row, a.across, b.height, b.piece);

@@ -35,13 +35,64 @@ Span cellSpan(const LevelMap& map, CellPos p) {
 }
 
 bool topOfFloor(Cell c) { return hasFloor(c) && !isWall(c); }
+bool plainWall(Cell c) { return c == Cell::Wall; }
+
+// Rows with a post are left out of the walls' tops that span several rows
+// (board_paint_order.h: a top over several rows is painted with the nearest).
+bool withoutPost(const LevelMap& map, int row) {
+  for (int c = 0; c < map.cols; ++c)
+    if (map.at({row, c}) == Cell::Post) return false;
+  return true;
+}
+
+// The upright faces of the cells that `solid` accepts wherever a neighbour
+// is not solid, from y0 to y1, each face as long as the side runs straight:
+// along a row for the faces across the rows, along a column for the others.
+MeshPtr sideFaces(const LevelMap& map, bool (*solid)(Cell), float y0, float y1) {
+  auto m = std::make_shared<Mesh>();
+  auto open = [&](CellPos p, int dr, int dc) {
+    return takes(map, p, solid) && !takes(map, {p.row + dr, p.col + dc}, solid);
+  };
+  for (int side : {-1, 1}) {
+    // Faces across the rows (normal along x), merged along each row.
+    for (int r = 0; r < map.rows; ++r)
+      for (int c = 0; c < map.cols;) {
+        if (!open({r, c}, side, 0)) {
+          ++c;
+          continue;
+        }
+        int n = 1;
+        while (c + n < map.cols && open({r, c + n}, side, 0)) ++n;
+        const Span a = cellSpan(map, {r, c}), b = cellSpan(map, {r, c + n - 1});
+        const float x = side > 0 ? a.x1 : a.x0;
+        quad(*m, {x, y0, a.z0}, {x, y0, b.z1}, {x, y1, b.z1}, {x, y1, a.z0}, {float(side), 0, 0});
+        c += n;
+      }
+    // Faces along the rows (normal along z), merged down each column.
+    for (int c = 0; c < map.cols; ++c)
+      for (int r = 0; r < map.rows;) {
+        if (!open({r, c}, 0, side)) {
+          ++r;
+          continue;
+        }
+        int n = 1;
+        while (r + n < map.rows && open({r + n, c}, 0, side)) ++n;
+        const Span a = cellSpan(map, {r, c}), b = cellSpan(map, {r + n - 1, c});
+        const float z = side > 0 ? a.z1 : a.z0;
+        quad(*m, {a.x0, y0, z}, {b.x1, y0, z}, {b.x1, y1, z}, {a.x0, y1, z}, {0, 0, float(side)});
+        r += n;
+      }
+  }
+  return m;
+}
 
 }  // namespace
+
 
 bool hasFloor(Cell c) { return c != Cell::Hole && c != Cell::Lane && c != Cell::Goal && c != Cell::Lift; }
 bool isWall(Cell c) { return c == Cell::Wall || c == Cell::Post; }
 
-std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell)) {
+std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell), bool (*stacks)(const LevelMap&, int)) {
   std::vector<std::vector<bool>> used(std::size_t(map.rows), std::vector<bool>(std::size_t(map.cols), false));
   auto free = [&](int r, int c) { return take(map.at({r, c})) && !used[std::size_t(r)][std::size_t(c)]; };
   std::vector<CellRect> rects;
@@ -51,7 +102,7 @@ std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell)) {
       int w = 1;
       while (c + w < map.cols && free(r, c + w)) ++w;
       int h = 1;
-      while (r + h < map.rows) {
+      while (r + h < map.rows && (!stacks || (stacks(map, r) && stacks(map, r + h)))) {
         bool row = true;
         for (int k = 0; k < w; ++k) row = row && free(r + h, c + k);
         if (!row) break;
@@ -74,60 +125,26 @@ MeshPtr floorTopMesh(const LevelMap& map) {
 }
 
 MeshPtr floorEdgeMesh(const LevelMap& map) {
-  auto m = std::make_shared<Mesh>();
-  const float y0 = -kFloorThickness, y1 = 0.0f;
-  for (int r = 0; r < map.rows; ++r)
-    for (int c = 0; c < map.cols; ++c) {
-      if (!hasFloor(map.at({r, c}))) continue;
-      const Span s = cellSpan(map, {r, c});
-      auto open = [&](int dr, int dc) { return !takes(map, {r + dr, c + dc}, hasFloor); };
-      if (open(1, 0)) quad(*m, {s.x1, y0, s.z0}, {s.x1, y0, s.z1}, {s.x1, y1, s.z1}, {s.x1, y1, s.z0}, {1, 0, 0});
-      if (open(-1, 0)) quad(*m, {s.x0, y0, s.z0}, {s.x0, y0, s.z1}, {s.x0, y1, s.z1}, {s.x0, y1, s.z0}, {-1, 0, 0});
-      if (open(0, 1)) quad(*m, {s.x0, y0, s.z1}, {s.x1, y0, s.z1}, {s.x1, y1, s.z1}, {s.x0, y1, s.z1}, {0, 0, 1});
-      if (open(0, -1)) quad(*m, {s.x0, y0, s.z0}, {s.x1, y0, s.z0}, {s.x1, y1, s.z0}, {s.x0, y1, s.z0}, {0, 0, -1});
-    }
-  return m;
+  return sideFaces(map, hasFloor, -kFloorThickness, 0.0f);
 }
 
-std::vector<WallRun> wallRuns(const LevelMap& map) {
-  std::vector<WallRun> runs;
+MeshPtr wallSidesMesh(const LevelMap& map) { return sideFaces(map, isWall, 0.0f, kWallHeight); }
+
+std::vector<WallTop> wallTops(const LevelMap& map) {
+  std::vector<WallTop> tops;
+  auto add = [&](const CellRect& r) {
+    const Span a = cellSpan(map, {r.row, r.col}), b = cellSpan(map, {r.row + r.rows - 1, r.col + r.cols - 1});
+    const glm::vec3 centre{(a.x0 + b.x1) * 0.5f, kWallHeight, (a.z0 + b.z1) * 0.5f};
+    const float x0 = a.x0 - centre.x, x1 = b.x1 - centre.x, z0 = a.z0 - centre.z, z1 = b.z1 - centre.z;
+    auto m = std::make_shared<Mesh>();
+    quad(*m, {x0, 0.0f, z0}, {x0, 0.0f, z1}, {x1, 0.0f, z1}, {x1, 0.0f, z0}, {0, 1, 0});
+    tops.push_back({r, m, centre});
+  };
+  for (const CellRect& r : mergeCells(map, plainWall, withoutPost)) add(r);
   for (int r = 0; r < map.rows; ++r)
-    for (int c = 0; c < map.cols;) {
-      if (!isWall(map.at({r, c}))) {
-        ++c;
-        continue;
-      }
-      int n = 1;
-      if (map.at({r, c}) != Cell::Post)
-        while (c + n < map.cols && map.at({r, c + n}) == Cell::Wall) ++n;
-      const Span a = cellSpan(map, {r, c}), b = cellSpan(map, {r, c + n - 1});
-      const glm::vec3 centre{(a.x0 + a.x1) * 0.5f, kWallHeight * 0.5f, (a.z0 + b.z1) * 0.5f};
-      // Corners relative to the run's centre.
-      const float x0 = a.x0 - centre.x, x1 = a.x1 - centre.x, z0 = a.z0 - centre.z, z1 = b.z1 - centre.z;
-      const float y0 = -kWallHeight * 0.5f, y1 = kWallHeight * 0.5f;
-      auto m = std::make_shared<Mesh>();
-      quad(*m, {x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {0, 1, 0});
-      if (!takes(map, {r, c - 1}, isWall)) quad(*m, {x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, {0, 0, -1});
-      if (!takes(map, {r, c + n}, isWall)) quad(*m, {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {0, 0, 1});
-      // The long sides where the next row has no wall, one face per stretch.
-      for (int side : {-1, 1}) {
-        const float x = side < 0 ? x0 : x1;
-        for (int k = 0; k < n;) {
-          if (takes(map, {r + side, c + k}, isWall)) {
-            ++k;
-            continue;
-          }
-          int len = 1;
-          while (k + len < n && !takes(map, {r + side, c + k + len}, isWall)) ++len;
-          const float za = z0 + float(k) * kCell, zb = z0 + float(k + len) * kCell;
-          quad(*m, {x, y0, za}, {x, y0, zb}, {x, y1, zb}, {x, y1, za}, {float(side), 0, 0});
-          k += len;
-        }
-      }
-      runs.push_back({r, c, n, m, centre});
-      c += n;
-    }
-  return runs;
+    for (int c = 0; c < map.cols; ++c)
+      if (map.at({r, c}) == Cell::Post) add({r, c, 1, 1});
+  return tops;
 }
 
 }  // namespace bg::maze_art

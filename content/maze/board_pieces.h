@@ -4,9 +4,12 @@
 // without a depth buffer, each piece over the ones before it
 // (board_paint_order.h), so the pieces are cut for that: the floor's top and
 // the floor's edges (the slab's sides wherever the floor ends: round holes,
-// lanes, the cup and the rim) are two meshes, the edges going first; the walls
-// are runs along each row with only the faces that can show, none between two
-// wall cells, so two runs side by side never paint a hidden face over each other.
+// lanes, the cup and the rim) are two meshes, the edges going first; the
+// walls' sides are one mesh and their tops rectangles of their own. Software
+// GL pays for every triangle in every 64 x 64 block of the screen it touches,
+// so each face is as large as it can be: a side as long as it runs straight,
+// a top over as many cells as form a rectangle, and no face between two wall
+// cells.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,8 +25,10 @@ struct CellRect {
 };
 
 // The cells that `take` accepts merged into few rectangles: each grows along
-// its row, then over the rows below.
-std::vector<CellRect> mergeCells(const maze::LevelMap& map, bool (*take)(maze::Cell));
+// its row, then over the rows below (only over rows that `stacks` accepts,
+// when it is given, and only from such a row).
+std::vector<CellRect> mergeCells(const maze::LevelMap& map, bool (*take)(maze::Cell),
+                                 bool (*stacks)(const maze::LevelMap&, int row) = nullptr);
 
 // Floor of any kind, under the walls too (the lanes, holes, lifts and the cup have none).
 bool hasFloor(maze::Cell c);
@@ -34,15 +39,20 @@ MeshPtr floorTopMesh(const maze::LevelMap& map);
 // The floor's sides where it ends, from y = -kFloorThickness to 0.
 MeshPtr floorEdgeMesh(const maze::LevelMap& map);
 
-// A run of wall cells along a row: cells `col` to `col + cols - 1`. Its mesh
-// is centred on the run, from y = -kWallHeight / 2 to kWallHeight / 2.
-struct WallRun {
-  int row, col, cols;
+// The walls' sides that can show (wherever a wall cell's neighbour is not a
+// wall), from y = 0 to kWallHeight. From where the camera looks, a side hides
+// nothing but its own wall: a ray that meets it goes down into the wall's
+// cell (a cell is wider than a wall is high) before it could leave it.
+MeshPtr wallSidesMesh(const maze::LevelMap& map);
+
+// A wall's top: its mesh lies at y = 0 around `centre` (at kWallHeight).
+// Walls merge into rectangles over several rows except in rows with a post; a
+// post's cell has a top of its own, as its spinning top is painted over it.
+struct WallTop {
+  CellRect cells;
   MeshPtr mesh;
   glm::vec3 centre;  // in the board's space
 };
-// Every wall cell in one run; a post's cell is a run of its own (its spinning
-// top is ordered with it).
-std::vector<WallRun> wallRuns(const maze::LevelMap& map);
+std::vector<WallTop> wallTops(const maze::LevelMap& map);
 
 }  // namespace bg::maze_art

@@ -5,7 +5,7 @@
 //   Directional Light
 //   Board             MouseRotation; the colliders of its floor and walls;
 //                     BoardPaintOrder (the order the camera paints the board in)
-//     FloorEdge, Floor, Wall N   the board's drawn pieces (board_pieces.h)
+//     FloorEdge, Floor, WallSides, WallTop N   the board's drawn pieces (board_pieces.h)
 //     Goal            the cup: "Win" at its bottom, a green ring round its rim
 //     Diamond N       QGetDiamond, QRotate (spins and bobs); QDiamond_Appearance on chance ones
 //     Post N          a wall with a spinning top (QRotate, QRandomColor); its cap copies the top's colour
@@ -245,7 +245,7 @@ GameObject buildBoard(World& w, const LevelMap& map) {
   for (const art::CellRect& r : art::mergeCells(map, art::isWall))
     boxCollider(board, rectCentre(map, r, art::kWallHeight * 0.5f), rectSize(r, art::kWallHeight));
 
-  // Drawn: the floor as its top and its edges, the walls in runs along the rows.
+  // Drawn: the floor as its top and its edges, the walls as their sides and their tops.
   auto& paint = board.addComponent<BoardPaintOrder>();
   paint.board = board;
   paint.rows = map.rows;
@@ -262,11 +262,13 @@ GameObject buildBoard(World& w, const LevelMap& map) {
   };
   paint.pieces.push_back({drawn("FloorEdge", art::floorEdgeMesh(map), floor, {}), BoardPaintOrder::Group::FloorEdge});
   paint.pieces.push_back({drawn("Floor", art::floorTopMesh(map), floor, {}), BoardPaintOrder::Group::FloorTop});
+  paint.pieces.push_back({drawn("WallSides", art::wallSidesMesh(map), wall, {}), BoardPaintOrder::Group::WallSides});
   int n = 0;
-  for (const art::WallRun& run : art::wallRuns(map)) {
-    const float half = float(run.cols) * art::kCell * 0.5f;
-    paint.pieces.push_back({drawn(("Wall " + std::to_string(++n)).c_str(), run.mesh, wall, run.centre),
-                            BoardPaintOrder::Group::Standing, run.centre.z - half, run.centre.z + half});
+  for (const art::WallTop& top : art::wallTops(map)) {
+    const float across = float(top.cells.cols) * art::kCell * 0.5f, along = float(top.cells.rows) * art::kCell * 0.5f;
+    paint.pieces.push_back({drawn(("WallTop " + std::to_string(++n)).c_str(), top.mesh, wall, top.centre),
+                            BoardPaintOrder::Group::Standing, top.centre.z - across, top.centre.z + across,
+                            top.centre.x - along, top.centre.x + along});
   }
   buildGoal(w, board, map, paint);
   int diamonds = 0, posts = 0;

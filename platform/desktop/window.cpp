@@ -362,8 +362,11 @@ class DesktopWindow final : public Subsystem {
         }
         break;
       case SDL_MOUSEMOTION:
-        // The mouse moves the primary pointer's position even without a press.
-        if (e.motion.which != SDL_TOUCH_MOUSEID && !paused_)
+        // The mouse moves the primary pointer's position even without a press,
+        // but not in runs with a frame count: the window system's pointer (passing
+        // by, or found over the window when a window above closes) comes in at
+        // frames of its own timing, and such a run must repeat.
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !paused_ && (mouseDown_ || !scripted_))
           pointer(InputEvent::Kind::PointerMove, 0, toScreen(float(e.motion.x), float(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
