@@ -128,9 +128,10 @@ int runWindow(ProgramOptions o, const ContentRegistrar& registerContent, const P
       w.onFocusLost = [recorder] { recorder->focusLost(); };
     }
   }
-  // Players get real time; a screenshot run keeps the fixed clock, so its
-  // picture repeats; --vary-frames varies it the same way each run.
-  const bool vary = o.varyFrames, fixed = !o.screenshot.empty();
+  // Players get real time; a run with a frame count (a screenshot run among
+  // them) keeps the fixed clock, so it repeats; --vary-frames varies it the
+  // same way each run.
+  const bool vary = o.varyFrames, fixed = scripted;
   w.clock = [recorder, vary, fixed] {
     std::unique_ptr<Clock> clock;
     if (vary) clock = std::make_unique<VaryingClock>();

@@ -26,6 +26,7 @@
 #include "content/hop/hop_content.h"
 #include "content/hop/hop_look.h"
 #include "content/hop/hop_sounds.h"
+#include "content/hop/hop_view.h"
 #include "content/screen_kit.h"
 #include "hop/audio_manager.h"
 #include "hop/character_slot_look.h"
@@ -78,18 +79,36 @@ BoxCollider2D& box(GameObject o, glm::vec2 size, glm::vec2 offset = {}, bool tri
 }
 
 // A horizontal segment: a floor and a ceiling piece, turned a quarter so
-// that the collider's y size is the segment's length.
+// that the collider's y size is the segment's length. Their pictures take
+// the course's colour but are not drawn: the camera's floor and ceiling
+// lines show them (HopView).
 GameObject buildLine(World& w, GameObject course) {
   GameObject line = w.create("Line", course);
   line.setPosition({-1.0f - kLineLength, 0.0f, 0.0f});
   for (auto [name, y] : {std::pair{"LineDown", kFloorY}, std::pair{"LineUp", kCeilingY}}) {
-    // The picture a hair longer than the collider: neighbouring segments meet without a seam.
     GameObject piece = kit::sprite(w, line, name, makeSprite(name, Shape::Rect, {kLineThickness, kLineLength + 0.04f}),
                                     Color(1.0f), {0.0f, y, 0.0f}, 3);
     piece.setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    piece.getComponent<SpriteRenderer>()->setEnabled(false);
     box(piece, {kLineThickness, kLineLength});
   }
   return line;
+}
+
+// The floor and the ceiling as they are drawn, in the colour of the course's
+// segments: one line each across the whole view, hanging from the camera, and
+// its rect on the canvas (the canvas's first pictures, 128 reference pixels
+// a world unit as the camera shows them).
+void drawnLines(World& w, GameObject camera, GameObject canvas, GameObject line, HopView& view) {
+  for (auto [name, y] : {std::pair{"FloorLine", kFloorY}, std::pair{"CeilingLine", kCeilingY}}) {
+    GameObject hanging = kit::sprite(w, camera, name, makeSprite(name, Shape::Rect, {2.0f * kViewHalfWidth + 0.4f, kLineThickness}),
+                                     Color(1.0f), {0.0f, y - kCameraY, 10.0f}, 3);
+    constexpr float kPixelsPerUnit = 1280.0f / 10.0f;
+    GameObject flat = kit::shape(w, canvas, name, Shape::Rect,
+                                 kit::centred(kit::kCenter, {0, (y - kCameraY) * kPixelsPerUnit}, {760, kLineThickness * kPixelsPerUnit}),
+                                 {Color(1.0f), 0.0f});
+    view.lines.push_back({hanging, flat, line.findChild(y == kFloorY ? "LineDown" : "LineUp"), y});
+  }
 }
 
 // A vertical line from the floor to the ceiling, closed in the middle of the view.
@@ -413,6 +432,11 @@ void buildGame3(World& w) {
   std::vector<GameObject> mountains =
       buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
 
+  auto& drawn = camera.addComponent<HopView>();
+  drawn.viewHalfWidth = kViewHalfWidth;
+  drawn.culled = {course, camera.findChild("Clouds"), camera.findChild("Mountains")};
+  drawn.replaced = {"LineDown", "LineUp"};
+
   GameObject keeper = w.create(names::kHopKeeper);
   auto& game = keeper.addComponent<GameManager>();
   game.mainCamera = camera;
@@ -447,6 +471,7 @@ void buildGame3(World& w) {
 
   GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
+  drawnLines(w, camera, canvas, line, drawn);
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);

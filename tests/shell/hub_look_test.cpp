@@ -2,8 +2,6 @@
 // with colours checked at chosen points of the 720 x 1280 reference layout.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "content/hub/hub_content.h"
 #include "platform/desktop/window.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "platform/world.h"
@@ -59,6 +58,9 @@ const std::vector<Expected> kHubPoints{
     {"more-games button", {200, 110}, rgb255(255, 152, 0)},
 };
 
+// The mouse over a point of the 720 x 1280 picture, without a press.
+void hover(Engine& e, glm::vec2 at) { e.input().queue({InputEvent::Kind::PointerMove, 0, at}); }
+
 // On the splash card, inside the lock's gold badge but beside the padlock.
 constexpr glm::vec2 kSplashBadge{188 + 45, 585 + 20};
 
@@ -77,8 +79,8 @@ class HubLook : public ::testing::Test {
   }
 
   // A screenshot of the hub after a few frames, with the host's rating switch
-  // as given; `eachFrame` drives the run. The mouse starts in the window's top
-  // left corner, over the sky, so no button is under it unless a test moves it.
+  // as given; `eachFrame` drives the run. A run with a frame count takes no
+  // hover from the window system's pointer: a test hovers with `hover`.
   Picture shoot(const std::string& name, int width, int height, int rating,
                 std::function<void(Engine&)> eachFrame = {}, const char* language = nullptr) {
     Engine engine;
@@ -93,10 +95,7 @@ class HubLook : public ::testing::Test {
     o.height = height;
     o.screenshot = (dir_ / name).string();
     o.frames = 10;
-    o.eachFrame = [then = std::move(eachFrame)](Engine& e) {
-      if (e.frameCount() == 1) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 2, 2);
-      if (then) then(e);
-    };
+    o.eachFrame = std::move(eachFrame);
     EXPECT_EQ(runWindowed(engine, o), 0);
     return load(o.screenshot);
   }
@@ -153,7 +152,7 @@ TEST_F(HubLook, AHoveredCardGrowsAroundItsCentreAndKeepsClearOfItsNeighbours) {
   // The pointer over the hop card: the card takes the pointer's scale (1.2) and
   // grows past its rect (284 x 214 round 188, 845) on all four sides alike...
   Picture p = shoot("hover.png", 720, 1280, 0, [](Engine& e) {
-    if (e.frameCount() == 3) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 188, 1280 - 845);
+    if (e.frameCount() == 3) hover(e, {188, 845});
   });
   const glm::vec3 hop = rgb255(255, 112, 87);
   expectColors(p,
@@ -217,7 +216,7 @@ TEST_F(HubLook, AHoveredRowOfTheMoreGamesPanelStaysInsideTheCardAndClearOfItsNei
   Picture p = shoot("panel_hover.png", 720, 1280, 0, [](Engine& e) {
     if (e.frameCount() == 2)
       for (GameObject o : e.world().findAllByName("OnMoreGameBtn", true)) o.getComponent<Button>()->press();
-    if (e.frameCount() == 4) SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 360, 1280 - 585);
+    if (e.frameCount() == 4) hover(e, {360, 585});
   });
   const glm::vec3 road = rgb255(67, 160, 71);
   expectColors(p, {{"the hovered row, grown past its 500 px", {360 - 280, 585}, road}}, "panel_hover.png");
