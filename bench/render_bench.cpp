@@ -138,9 +138,10 @@ BENCHMARK(WindowedFloor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilli
 // frame, and the ratio to a clear-and-swap floor measured just before and
 // just after, in the same run, so a busy machine moves both alike. With the
 // bot, the game is played and the frames are measured after `warmUp` frames
-// of play (a game under way, not its menu).
+// of play (a game under way, not its menu). `full` draws every frame whole
+// and swaps (as a GPU does), where the window would draw only what changed.
 void WindowedFrame(benchmark::State& state, const char* scene, int multisample, bool bot = false,
-                   int warmUp = kWarmUp) {
+                   int warmUp = kWarmUp, bool full = false) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no X display");
     return;
@@ -165,12 +166,14 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     FrameMeter meter(warmUp);
     // The flat layers' pixels of the measured frames, in screens.
     bg::PixelTraffic pixels;
+    double damaged = 0.0;
     int pictures = 0;
     bg::WindowOptions o;
     o.width = kWidth;
     o.height = kHeight;
     o.frames = warmUp + kFrames;
     o.multisample = multisample;
+    o.fullRedraw = full;
     o.eachFrame = [&](bg::Engine& e) { meter.frameDone(e.frameCount()); };
     o.afterPicture = [&](const bg::RenderStats& s) {
       if (engine.frameCount() < warmUp) return;
@@ -179,6 +182,7 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
       pixels.blended += s.pixels.blended;
       pixels.shaded += s.pixels.shaded;
       pixels.draws += s.pixels.draws;
+      damaged += s.damaged;
     };
     bg::runWindowed(engine, o);
     FrameCost cost = meter.result(), after = clearAndSwap();
@@ -189,6 +193,8 @@ void WindowedFrame(benchmark::State& state, const char* scene, int multisample, 
     state.counters["blended_screens"] = pixels.blended / screens;
     state.counters["shaded_screens"] = pixels.shaded / screens;
     state.counters["draws"] = double(pixels.draws) / std::max(pictures, 1);
+    // How much of the window a frame drew again.
+    state.counters["damaged_screens"] = damaged / screens;
   }
 }
 // The window's own setting (no multisampling), and the showcase's meshes with
@@ -203,6 +209,8 @@ BENCHMARK_CAPTURE(WindowedFrame, chart, bg::testing::kChartScene, kDefaultSample
 #ifdef BG_BENCH_CONTENT
 // The hub and the first scene of each game.
 BENCHMARK_CAPTURE(WindowedFrame, hub, "Mainmenu", kDefaultSamples)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, hub_full, "Mainmenu", kDefaultSamples, false, kWarmUp, true)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, hop, "game3", kDefaultSamples)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -222,6 +230,8 @@ BENCHMARK_CAPTURE(WindowedFrame, maze_levels, "LevelSelection", kDefaultSamples)
 BENCHMARK_CAPTURE(WindowedFrame, hop_play, "game3", kDefaultSamples, true, kPlayWarmUp)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, tower_play, "Main", kDefaultSamples, true, kPlayWarmUp)
+    ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowedFrame, tower_play_full, "Main", kDefaultSamples, true, kPlayWarmUp, true)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowedFrame, splash_play, "game2", kDefaultSamples, true, kPlayWarmUp)
     ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

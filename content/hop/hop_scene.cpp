@@ -95,13 +95,19 @@ GameObject buildLine(World& w, GameObject course) {
   return line;
 }
 
-// The floor and the ceiling as the camera draws them: one line each across
-// the whole view, in the colour of the course's segments.
-void hangLines(World& w, GameObject camera, GameObject line, HopView& view) {
+// The floor and the ceiling as they are drawn, in the colour of the course's
+// segments: one line each across the whole view, hanging from the camera, and
+// its rect on the canvas (the canvas's first pictures, 128 reference pixels
+// a world unit as the camera shows them).
+void drawnLines(World& w, GameObject camera, GameObject canvas, GameObject line, HopView& view) {
   for (auto [name, y] : {std::pair{"FloorLine", kFloorY}, std::pair{"CeilingLine", kCeilingY}}) {
-    GameObject drawn = kit::sprite(w, camera, name, makeSprite(name, Shape::Rect, {2.0f * kViewHalfWidth + 0.4f, kLineThickness}),
-                                   Color(1.0f), {0.0f, y - kCameraY, 10.0f}, 3);
-    view.lines.push_back({drawn, line.findChild(y == kFloorY ? "LineDown" : "LineUp"), y});
+    GameObject hanging = kit::sprite(w, camera, name, makeSprite(name, Shape::Rect, {2.0f * kViewHalfWidth + 0.4f, kLineThickness}),
+                                     Color(1.0f), {0.0f, y - kCameraY, 10.0f}, 3);
+    constexpr float kPixelsPerUnit = 1280.0f / 10.0f;
+    GameObject flat = kit::shape(w, canvas, name, Shape::Rect,
+                                 kit::centred(kit::kCenter, {0, (y - kCameraY) * kPixelsPerUnit}, {760, kLineThickness * kPixelsPerUnit}),
+                                 {Color(1.0f), 0.0f});
+    view.lines.push_back({hanging, flat, line.findChild(y == kFloorY ? "LineDown" : "LineUp"), y});
   }
 }
 
@@ -427,7 +433,6 @@ void buildGame3(World& w) {
       buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
 
   auto& drawn = camera.addComponent<HopView>();
-  hangLines(w, camera, line, drawn);
   drawn.viewHalfWidth = kViewHalfWidth;
   drawn.culled = {course, camera.findChild("Clouds"), camera.findChild("Mountains")};
   drawn.replaced = {"LineDown", "LineUp"};
@@ -466,6 +471,7 @@ void buildGame3(World& w) {
 
   GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
+  drawnLines(w, camera, canvas, line, drawn);
   buildPlayPanel(w, canvas, keeper, menu);
   buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "hop/game_manager.h"
+#include "platform/ui.h"
+
 namespace bg {
 
 namespace {
@@ -34,13 +37,19 @@ void cull(GameObject o, float left, float right, const std::vector<std::string>&
 void HopView::lateUpdate() {
   GameObject camera = gameObject();
   const glm::vec3 eye = camera.position();
+  const bool over = GameManager::instance && GameManager::instance->IsGameOver;
   for (HangingLine& l : lines) {
-    if (!l.line) continue;
-    // Still in the view but while the camera shakes.
-    l.line.setLocalPosition({0.0f, l.worldY - eye.y, l.line.localPosition().z});
-    auto* drawn = l.line.getComponent<SpriteRenderer>();
     auto* segment = l.sample ? l.sample.getComponent<SpriteRenderer>() : nullptr;
-    if (drawn && segment) drawn->color = segment->color;
+    if (auto* flat = l.flat ? l.flat.getComponent<Image>() : nullptr) {
+      flat->setEnabled(!over);
+      if (segment) flat->color = segment->color;
+    }
+    auto* drawn = l.line ? l.line.getComponent<SpriteRenderer>() : nullptr;
+    if (!drawn) continue;
+    drawn->setEnabled(over);
+    if (segment) drawn->color = segment->color;
+    // Where the course has it, as the camera shakes.
+    l.line.setLocalPosition({0.0f, l.worldY - eye.y, l.line.localPosition().z});
   }
   const float left = eye.x - viewHalfWidth - margin, right = eye.x + viewHalfWidth + margin;
   for (GameObject o : culled)

@@ -1,9 +1,12 @@
 #pragma once
-// What the hop game's camera draws, kept cheap for a software rasteriser and
-// still from frame to frame where the picture is: the floor and the ceiling
-// are two lines hanging from the camera (the course's segments always join
-// into unbroken lines across the whole view, so they look the same wherever
-// the camera is), and of the course and the background rows only the
+// What the hop game draws of its course, kept cheap for a software
+// rasteriser and still from frame to frame where the picture is. The course's
+// floor and ceiling segments always join into unbroken lines across the whole
+// view, so they look the same wherever the camera is: in play they are two
+// plain rects on the canvas, under everything else on it (nothing of the
+// world crosses them while the game runs); from the game over on, when the
+// hit's burst may cross them and the camera shakes, two lines hanging from
+// the camera in the world. Of the course and the background rows only the
 // pictures that reach into the view are drawn.
 #include <string>
 #include <vector>
@@ -18,7 +21,8 @@ class HopView : public Component {
  public:
   struct HangingLine {
     GameObject line;    // a child of the camera
-    GameObject sample;  // the course segment whose colour it shows
+    GameObject flat;    // the canvas's rect in the same place
+    GameObject sample;  // the course segment whose colour both show
     float worldY = 0.0f;
   };
   std::vector<HangingLine> lines;

@@ -183,6 +183,7 @@ void buildRoadBallGame(World& w) {
   camera.setEulerAngles({kCameraPitch, 0.0f, 0.0f});
   camera.getComponent<Camera>()->fieldOfView = kCameraFov;
   camera.getComponent<Camera>()->depthFree = true;
+  camera.getComponent<Camera>()->backgroundColor = look::kGround;  // the ground (town.cpp)
   GameObject sun = w.create("Directional Light");
   sun.setEulerAngles({55.0f, -35.0f, 0.0f});
   sun.addComponent<DirectionalLight>();

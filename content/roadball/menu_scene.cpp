@@ -6,9 +6,10 @@
 //   Loader          BMenu
 //                   (and the town's navigation mesh, baked ahead for "Game" while this shows)
 //   WarmUp          WarmUp: one frame each, from the second frame on, out of sight behind
-//     Near, Flat    the background: a mesh of each kind "Game" draws (a curved one near,
-//                   a flat one), so software GL has compiled their shaders, and the
-//                   letters below, so their glyphs are made, before the game's first frame
+//     Flat, Near,   the background: a mesh of each kind "Game" draws (a flat one, a
+//     Unlit         curved one near, an unlit one: the sky round the town), so software
+//                   GL has compiled their shaders, and the letters below, so their
+//                   glyphs are made, before the game's first frame
 //   Canvas
 //     Letters       every letter "Game" shows, a few to each, unseen (clear)
 //     Background    sky to grass
@@ -90,16 +91,18 @@ std::vector<std::string> lettersInGroups(std::string_view text, std::size_t size
 void warmUp(World& w, GameObject canvas) {
   GameObject root = w.create("WarmUp");
   auto& warm = root.addComponent<WarmUp>();
-  auto mesh = [&](const char* name, MeshPtr m, glm::vec3 at) {
+  auto mesh = [&](const char* name, MeshPtr m, glm::vec3 at, bool lit = true) {
     GameObject o = w.create(name, root);
     o.setPosition(at);
     auto& r = o.addComponent<MeshRenderer>();
     r.mesh = std::move(m);
     r.material = makeMaterial(look::kBall);
+    r.material->lit = lit;
     warm.steps.push_back(o);
   };
   mesh("Flat", makeBox(glm::vec3(0.4f)), {0.3f, 0.0f, 2.0f});
   mesh("Near", makeSphere(0.2f, 24, 16), {-0.3f, 0.0f, 2.0f});
+  mesh("Unlit", makeBox(glm::vec3(0.4f)), {0.0f, 0.0f, 2.0f}, false);
   // A few new letters a frame: making a glyph costs about a millisecond.
   for (const std::string& some : lettersInGroups(roadBallGameLetters(w), 8)) {
     GameObject letters = kit::fill(w, canvas, "Letters");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "content/roadball/roadball_look.h"
@@ -182,6 +183,45 @@ constexpr int kGroundPaint = -5;
 
 constexpr glm::vec3 kGroundAt{0.0f, -0.5f, 0.0f};
 constexpr glm::vec3 kGroundSize{2.0f * kHalfSize + 4.0f, 1.0f, 2.0f * kHalfSize + 4.0f};
+// How far out the sky round the town reaches: past all that the camera of
+// the biggest ball sees (it never looks above the horizon).
+constexpr float kSkyReach = 900.0f;
+
+// A flat square ring on y = 0 facing up, between the squares of half size
+// `inner` and `outer` round the origin.
+MeshPtr flatRing(float inner, float outer) {
+  auto ring = std::make_shared<Mesh>();
+  const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (float half : {inner, outer})
+    for (glm::vec2 c : corners) {
+      ring->positions.push_back({c.x * half, 0.0f, c.y * half});
+      ring->normals.push_back({0.0f, 1.0f, 0.0f});
+    }
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    const std::uint32_t j = (i + 1) % 4;
+    ring->indices.insert(ring->indices.end(), {i, 4 + j, 4 + i, i, j, 4 + j});
+  }
+  return ring;
+}
+
+// The four sides of a square slab from y = -height to 0 (no top, no bottom),
+// each facing outwards.
+MeshPtr squareSides(float half, float height) {
+  auto sides = std::make_shared<Mesh>();
+  const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    const glm::vec2 a = corners[i] * half, b = corners[(i + 1) % 4] * half;
+    const glm::vec2 out = glm::normalize(corners[i] + corners[(i + 1) % 4]);
+    const std::uint32_t first = std::uint32_t(sides->positions.size());
+    for (glm::vec3 p : {glm::vec3(a.x, 0.0f, a.y), glm::vec3(b.x, 0.0f, b.y), glm::vec3(b.x, -height, b.y),
+                        glm::vec3(a.x, -height, a.y)}) {
+      sides->positions.push_back(p);
+      sides->normals.push_back({out.x, 0.0f, out.y});
+    }
+    sides->indices.insert(sides->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  return sides;
+}
 
 int buildBlock(World& w, GameObject blocks, GameObject buildings, const Meshes& m, Materials& mats, int row,
                int column) {
@@ -319,15 +359,24 @@ Built build(World& w) {
   Built built;
   built.root = w.create("Town");
 
+  // The ground's top is not drawn: it is the camera's clear colour
+  // (look::kGround). What shows beyond its edges is drawn instead: the sky
+  // all round, and the ground's sides where the camera looks back at them.
   GameObject ground = w.create("Ground", built.root);
   ground.setLocalPosition(kGroundAt);
   ground.setLocalScale(kGroundSize);
-  auto& grass = ground.addComponent<MeshRenderer>();
-  grass.paintOrder = kGroundPaint;
-  grass.mesh = m.box;
-  grass.material = makeMaterial(look::kGrass);
   ground.addComponent<BoxCollider>().setFriction(0.8f);
   ground.addComponent<NavMeshSurface>().walkable = true;
+  const float edge = kGroundSize.x * 0.5f;
+  auto& beyond = w.create("Beyond", built.root).addComponent<MeshRenderer>();
+  beyond.mesh = flatRing(edge, kSkyReach);
+  beyond.material = makeMaterial(look::kSky);
+  beyond.material->lit = false;
+  beyond.paintOrder = kGroundPaint - 1;
+  auto& sides = w.create("GroundSides", built.root).addComponent<MeshRenderer>();
+  sides.mesh = squareSides(edge, kGroundSize.y);
+  sides.material = makeMaterial(look::kGrass);
+  sides.paintOrder = kGroundPaint;
 
   // The fence keeps the ball in the town: its collider reaches far above the
   // low fence that shows, so even a grown ball cannot roll over it.

@@ -83,10 +83,15 @@ int depthOfNextDisc(const World& w) {
 
 GameObject buildDisc(World& w, const DiscKind& kind, const art::SectorMesh& sector, const MeshPtr& gem) {
   const std::string_view path(kind.path);
+  // Lit at the corners: the sector's rims turn 7.5 degrees a step, smooth
+  // enough for the light to run between corners, and shading every pixel
+  // would cost a software rasteriser more than the light it showed.
   MaterialPtr cheese = makeMaterial(art::themeAt(depthOfNextDisc(w)).disc);
   cheese->glossiness = 0.25f;
+  cheese->shadeAtCorners = true;
   MaterialPtr enemy = makeMaterial(art::kEnemy);
   enemy->glossiness = 0.75f;
+  enemy->shadeAtCorners = true;
   GameObject disc = w.create(std::string(path.substr(path.rfind('/') + 1)));
   disc.addComponent<Cheese_Behavior>().forceMagnitude = kForceMagnitude;
   for (int i = 0; i < art::kSectors; ++i) {

@@ -125,16 +125,23 @@ class TowerLook : public Component {
 
   void start() override { lateUpdate(); }
   // After the frame's routines, where the background's blend moves its colour.
+  // Both colours change only by what a screen shows (a step of 1/255): a
+  // window that draws again only what changed then leaves the picture alone
+  // once a blend has come as near as a pixel can tell, where the blends
+  // themselves creep on for seconds in steps no pixel shows.
   void lateUpdate() override {
     if (SpriteRenderer* sky = background.get())
-      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::vec3(sky->color), 1.0f);
+      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
     MeshRenderer* core = pole.get();
     if (!core || !ball) return;
     const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
     const Color target = art::themeAt(depth).pole;
     Material& m = core->ownMaterial();
+    if (m.color() == target) return;
+    const Color gap = target - m.color();
     const float blend = std::min(1.0f, engine().time().deltaTime() * 4.0f);
-    m.setColor(m.color() + (target - m.color()) * blend);
+    const float left = std::max({std::abs(gap.x), std::abs(gap.y), std::abs(gap.z), std::abs(gap.w)});
+    m.setColor(left * 255.0f < 0.5f ? target : m.color() + gap * blend);
   }
 };
 
@@ -180,8 +187,10 @@ void buildWorld(World& w, Refs& r) {
   pole.setPosition({0.0f, -298.0f, 0.0f});
   auto& core = pole.addComponent<MeshRenderer>();
   // Few sides, shaded at their corners: a software rasteriser pays for each
-  // thin facet, and the pale matte pole looks the same with 24 as with 48.
-  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 24);
+  // thin facet, and the pale matte pole looks the same with 16 as with 48
+  // (a corner stands on each side of its outline, which strays a pixel at
+  // most where it meets a disc).
+  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 16);
   core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
   core.material->shadeAtCorners = true;

@@ -2,21 +2,99 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace bg::tower_art {
 
 const Theme& themeAt(int depth) { return kThemes[(std::max(depth, 0) / kDiscsPerTheme) % kThemeCount]; }
 
+namespace {
+
+// Steps along the sector's arcs in the drawn mesh. A software rasteriser pays
+// for every triangle in every block it touches, so the arcs take as few steps
+// as keep the outline within a pixel: the outer one 7.5 degrees (the disc's
+// edge strays 0.6 pixels at 720 x 1280), the inner one a single chord, as
+// the pole drawn over each disc covers its hole whole.
+constexpr int kOuterSteps = 4;
+constexpr int kInnerSteps = 1;
+
+glm::vec3 polar(float radius, float degrees, float y) {
+  const float a = glm::radians(degrees);
+  return {radius * std::cos(a), y, radius * std::sin(a)};
+}
+
+void addQuad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]) {
+  const auto base = std::uint32_t(m.positions.size());
+  for (int i = 0; i < 4; ++i) {
+    m.positions.push_back(corners[i]);
+    m.normals.push_back(normals[i]);
+  }
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
+}
+
+// The flat face at height y between the two arcs, in triangles as wide as the
+// arcs' steps allow: each joins the arc whose next corner lies nearer in angle.
+void addFace(Mesh& m, float y, glm::vec3 normal) {
+  const auto base = std::uint32_t(m.positions.size());
+  for (int k = 0; k <= kInnerSteps; ++k) m.positions.push_back(polar(kInnerRadius, kSectorDegrees * float(k) / kInnerSteps, y));
+  for (int k = 0; k <= kOuterSteps; ++k) m.positions.push_back(polar(kOuterRadius, kSectorDegrees * float(k) / kOuterSteps, y));
+  m.normals.resize(m.positions.size(), normal);
+  auto inner = [&](int k) { return base + std::uint32_t(k); };
+  auto outer = [&](int k) { return base + std::uint32_t(kInnerSteps + 1 + k); };
+  int i = 0, o = 0;
+  while (i < kInnerSteps || o < kOuterSteps) {
+    const bool alongOuter =
+        o < kOuterSteps && (i == kInnerSteps || (float(o) + 0.5f) / kOuterSteps < (float(i) + 0.5f) / kInnerSteps);
+    if (alongOuter) {
+      m.indices.insert(m.indices.end(), {inner(i), outer(o), outer(o + 1)});
+      ++o;
+    } else {
+      m.indices.insert(m.indices.end(), {inner(i), outer(o), inner(i + 1)});
+      ++i;
+    }
+  }
+}
+
+// A round wall of the sector, each corner with the radial normal of its angle
+// (`outwards` -1 for the wall that faces the pole).
+void addRim(Mesh& m, float radius, int steps, float outwards) {
+  for (int k = 0; k < steps; ++k) {
+    const float d0 = kSectorDegrees * float(k) / float(steps), d1 = kSectorDegrees * float(k + 1) / float(steps);
+    const glm::vec3 n0 = polar(outwards, d0, 0.0f), n1 = polar(outwards, d1, 0.0f);
+    addQuad(m, {polar(radius, d0, -kBottom), polar(radius, d0, -kTop), polar(radius, d1, -kTop), polar(radius, d1, -kBottom)},
+            {n0, n0, n1, n1});
+  }
+}
+
+// What a part draws: the sector from 0 to kSectorDegrees, its top kTop below
+// the origin, in the fewest triangles that look the same.
+MeshPtr sectorLook() {
+  auto m = std::make_shared<Mesh>();
+  addFace(*m, -kTop, {0.0f, 1.0f, 0.0f});
+  addFace(*m, -kBottom, {0.0f, -1.0f, 0.0f});
+  addRim(*m, kOuterRadius, kOuterSteps, 1.0f);
+  addRim(*m, kInnerRadius, kInnerSteps, -1.0f);
+  for (const float d : {0.0f, kSectorDegrees}) {
+    const glm::vec3 n = polar(1.0f, d == 0.0f ? -90.0f : d + 90.0f, 0.0f);
+    addQuad(*m, {polar(kInnerRadius, d, -kBottom), polar(kInnerRadius, d, -kTop), polar(kOuterRadius, d, -kTop),
+                 polar(kOuterRadius, d, -kBottom)},
+            {n, n, n, n});
+  }
+  m->indices = outwardWinding(*m);
+  return m;
+}
+
+}  // namespace
+
 SectorMesh makeSector() {
+  // The collider keeps the fine shape the game has always bounced on.
   MeshPtr base = makeDisc(kInnerRadius, kOuterRadius, kBottom - kTop, {{kSectorDegrees, 360.0f}}, 72);
-  auto shifted = std::make_shared<Mesh>(*base);
-  const float centre = -(kTop + kBottom) * 0.5f;
-  for (glm::vec3& p : shifted->positions) p.y += centre;
   auto triangles = std::make_shared<TriangleMesh>();
-  triangles->vertices = shifted->positions;
-  triangles->indices = shifted->indices;
-  return {shifted, triangles};
+  const float centre = -(kTop + kBottom) * 0.5f;
+  for (glm::vec3 p : base->positions) triangles->vertices.push_back(p + glm::vec3(0.0f, centre, 0.0f));
+  triangles->indices = base->indices;
+  return {sectorLook(), triangles};
 }
 
 std::vector<Sprite> characterSprites() {

@@ -70,8 +70,8 @@ constexpr float kBallRadius = 0.25f;
 constexpr float kBallDistance = 1.35f;
 
 struct SectorMesh {
-  MeshPtr mesh;
-  std::shared_ptr<const TriangleMesh> collider;
+  MeshPtr mesh;                                  // drawn: few triangles, corners lit
+  std::shared_ptr<const TriangleMesh> collider;  // bounced on: the arcs in 5 degree steps
 };
 // One sector from 0 to 30 degrees; a part is this mesh turned to its place.
 SectorMesh makeSector();

@@ -171,6 +171,25 @@ std::pair<glm::vec3, float> placedSphere(const glm::mat4& model, glm::vec3 centr
   return {glm::vec3(model * glm::vec4(centre, 1.0f)), radius * scale};
 }
 
+// The window pixels a mesh's box (`lo`, `hi` in its own units) may cover
+// under `mvp` in a target: all of the target when it reaches behind the eye,
+// else its corners' rect a pixel more each way.
+PixelBox projectedBox(const glm::mat4& mvp, glm::vec3 lo, glm::vec3 hi, DrawTarget target) {
+  const PixelBox all{target.origin.x, target.origin.y, target.origin.x + target.size.x, target.origin.y + target.size.y};
+  const glm::vec2 size(target.size);
+  glm::vec2 min(1e30f), max(-1e30f);
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec4 clip = mvp * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+    if (clip.w <= 1e-4f) return all;
+    const glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    min = glm::min(min, px);
+    max = glm::max(max, px);
+  }
+  const glm::vec2 a = glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size);
+  const glm::vec2 b = glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size);
+  return {target.origin.x + int(a.x), target.origin.y + int(a.y), target.origin.x + int(b.x), target.origin.y + int(b.y)};
+}
+
 // The active and enabled components of type T, from the world's kept list
 // (no scan of every component each frame).
 template <class T, class F>
@@ -208,7 +227,7 @@ struct Transparent {
 
 }  // namespace
 
-GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log) {
+GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(fontPath, log), batch_(log, list_) {
   const std::string lit = litVertex(), perPixel = perPixelFragment();
   for (auto [program, vertex, fragment] :
        {std::tuple{&lit_, lit.c_str(), kLitFragment}, std::tuple{&litPerPixel_, kPerPixelVertex, perPixel.c_str()},
@@ -233,7 +252,7 @@ GlRenderer::GlRenderer(const std::string& fontPath, const Log& log) : font_(font
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-  batch_.setAtlas(atlasTexture_);
+  batch_.setAtlas(atlasTexture_, atlasEpoch_);
   batch_.beforeDraw = [this] { uploadAtlas(); };
 }
 
@@ -254,6 +273,9 @@ void GlRenderer::uploadAtlas() {
   // The rows with new glyphs only: a whole upload is 4 MB, a frame's worth of time.
   auto [first, end] = font_.takeChangedRows();
   if (end <= first) return;
+  // All of it changes when the atlas starts over (and on the first upload):
+  // glyphs drawn before then are no longer where they were.
+  if (first == 0 && end == Font::kAtlasSize) batch_.setAtlas(atlasTexture_, ++atlasEpoch_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Font::kAtlasSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
@@ -270,6 +292,7 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
     glGenBuffers(1, &g.ibo);
   }
   g.source = mesh;
+  g.serial = ++uploads_;
   std::vector<float> data;
   data.reserve(mesh->positions.size() * 6);
   for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
@@ -305,13 +328,14 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
 }
 
 void GlRenderer::begin(DrawTarget target) {
-  glViewport(target.origin.x, target.origin.y, target.size.x, target.size.y);
-  // Clears stay inside the target too.
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_CULL_FACE);
+  DrawState& s = list_.state;
+  s.viewport = {target.origin.x, target.origin.y, target.origin.x + target.size.x, target.origin.y + target.size.y};
+  // Clears stay inside the target too (of the framebuffer's own pixels).
+  s.scissor = s.viewport;
+  if (s.framebuffer != 0) s.scissor = intersection(s.scissor, {0, 0, 1 << 20, 1 << 20});
+  s.blend = true;
+  s.cull = false;
+  s.clipPlanes = false;
 }
 
 bool GlRenderer::firstCameraClears(Engine& engine) {
@@ -391,6 +415,34 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
 void GlRenderer::beginPicture() {
   stats_ = {};
   batch_.resetTraffic();
+  batch_.beginFrame();
+  list_.reset();
+  list_.state = {};
+}
+
+void GlRenderer::setFramebuffer(unsigned id) { list_.state.framebuffer = id; }
+
+void GlRenderer::clearRect(DrawTarget target, glm::vec4 color) {
+  begin(target);
+  list_.clear(color, true, false);
+}
+
+void GlRenderer::copy(unsigned from, unsigned to, glm::ivec2 sourceOrigin, glm::ivec2 targetOrigin, glm::ivec2 size) {
+  list_.blit({from, to, {sourceOrigin.x, sourceOrigin.y, sourceOrigin.x + size.x, sourceOrigin.y + size.y},
+              {targetOrigin.x, targetOrigin.y, targetOrigin.x + size.x, targetOrigin.y + size.y}});
+}
+
+int GlRenderer::play(const std::vector<PixelBox>& rects) {
+  int played = 0;
+  if (!rects.empty()) {
+    batch_.upload();
+    played = list_.play(rects);
+  }
+  for (const PixelBox& r : rects) stats_.damaged += double(r.area());
+  stats_.commands = int(list_.size());
+  stats_.played = played;
+  releaseUnusedMeshes();
+  return played;
 }
 
 RenderStats GlRenderer::stats() const {
@@ -409,8 +461,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     if (c->isActiveAndEnabled()) cameras.push_back(static_cast<Camera*>(c));
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
-    glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    list_.clear({0.08f, 0.09f, 0.12f, 1.0f}, true, true);
     return;
   }
   glm::vec3 lightDir = glm::normalize(glm::vec3(0.35f, -0.85f, 0.4f));
@@ -432,26 +483,14 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     glm::vec3 camForward = glm::normalize(glm::vec3(camWorld[2]));
     glm::vec3 camRight = glm::normalize(glm::vec3(camWorld[0])), camUp = glm::normalize(glm::vec3(camWorld[1]));
     const bool depthTest = useDepth && !cam->depthFree;
-    if (cam->clearColor) {
-      glm::vec4 bg = cam->backgroundColor;
-      glClearColor(bg.x, bg.y, bg.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | (depthTest ? GL_DEPTH_BUFFER_BIT : 0));
-    } else if (depthTest) {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-
-    // The light and the eye, once per camera for each program.
-    for (const MeshProgram* p : {&lit_, &litPerPixel_, &unlit_}) {
-      glUseProgram(p->id);
-      glUniform3fv(p->uToLight, 1, glm::value_ptr(toLight));
-      glUniform3fv(p->uLightColor, 1, glm::value_ptr(lightColor));
-      glUniform3fv(p->uAmbient, 1, glm::value_ptr(ambient));
-      glUniform3fv(p->uEye, 1, glm::value_ptr(eye));
-    }
-    const MeshProgram* current = nullptr;
+    list_.clear(glm::vec4(glm::vec3(cam->backgroundColor), 1.0f), cam->clearColor, depthTest);
+    list_.state.depthTest = depthTest;
+    // The light and the eye of every mesh this camera draws.
+    MeshUniforms lighting;
+    lighting.toLight = toLight;
+    lighting.lightColor = lightColor;
+    lighting.ambient = ambient;
+    lighting.eye = eye;
     // How far ahead of the eye a mesh's box comes nearest to it.
     auto nearestDepth = [&](const glm::mat4& model, const GpuMesh& g) {
       const glm::vec3 local = glm::clamp(glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f)), g.boundsMin,
@@ -460,7 +499,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     };
     const ViewPlanes planes(viewProj);
     // `clip`: the two planes that cut it (painter's order only), or null.
-    auto drawMesh = [&](MeshRenderer& r, const glm::vec4* clip) {
+    auto drawMesh = [&](MeshRenderer& r, const glm::vec4* clip, bool blend) {
       const GpuMesh& g = gpuMesh(r.mesh);
       glm::mat4 model = placement(r.gameObject());
       glm::mat3 linear(model);
@@ -480,23 +519,28 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         program = !corners && g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
       }
       const MeshProgram& p = *program;
-      if (current != &p) {
-        glUseProgram(p.id);
-        current = &p;
+      MeshCall call{p.id, g.vao, g.count, p.uMvp, p.uModel, p.uNormal, p.uColor, p.uToLight, p.uLightColor,
+                    p.uAmbient, p.uEye, p.uGloss, p.uClip, lighting};
+      call.u.mvp = mvp;
+      call.u.model = model;
+      call.u.normal = normal;
+      call.u.color = r.material ? r.material->color() : glm::vec4(1.0f);
+      call.u.gloss = r.material ? r.material->glossiness : 0.3f;
+      if (clip) {
+        call.u.clip[0] = clip[0];
+        call.u.clip[1] = clip[1];
       }
-      glUniformMatrix4fv(p.uMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-      glUniformMatrix4fv(p.uModel, 1, GL_FALSE, glm::value_ptr(model));
-      glUniformMatrix3fv(p.uNormal, 1, GL_FALSE, glm::value_ptr(normal));
-      glm::vec4 c = r.material ? r.material->color() : glm::vec4(1.0f);
-      glUniform4fv(p.uColor, 1, glm::value_ptr(c));
-      glUniform1f(p.uGloss, r.material ? r.material->glossiness : 0.3f);
-      if (clip) glUniform4fv(p.uClip, 2, glm::value_ptr(clip[0]));
+      const DrawState outer = list_.state;
+      list_.state.cull = true;
+      list_.state.blend = blend;
+      list_.state.clipPlanes = clip != nullptr;
       // Outward faces wind counter-clockwise in a right-handed frame; the
       // cameras' left-handed projections (and any mirroring placement) turn
       // that over on screen.
-      glFrontFace(glm::determinant(glm::mat3(mvp)) > 0.0f ? GL_CW : GL_CCW);
-      glBindVertexArray(g.vao);
-      glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+      list_.state.clockwise = glm::determinant(glm::mat3(mvp)) > 0.0f;
+      list_.mesh(call, g.serial);
+      list_.footprint(projectedBox(mvp, g.boundsMin, g.boundsMax, target), 0);
+      list_.state = outer;
       ++stats_.meshes;
     };
 
@@ -682,48 +726,19 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       std::stable_sort(items.begin(), items.end(), [](const Painted& a, const Painted& b) {
         return std::tie(a.rank, a.layer, a.order, b.across, a.along) < std::tie(b.rank, b.layer, b.order, a.across, b.along);
       });
-      glDisable(GL_DEPTH_TEST);
-      glEnable(GL_CLIP_DISTANCE0);
-      glEnable(GL_CLIP_DISTANCE1);
+      list_.state.depthTest = false;
       const glm::vec4 whole[2] = {glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)};
-      bool meshState = false;
       for (const Painted& item : items) {
         if (item.kind != 1) {
-          if (meshState) {
-            glDisable(GL_CULL_FACE);
-            glEnable(GL_BLEND);
-            meshState = false;
-          }
           drawBlended(item.kind, item.component, &item);
           continue;
         }
         auto& r = *static_cast<MeshRenderer*>(item.component);
         batch_.flush();
-        if (!meshState) {
-          current = nullptr;  // the batch has its own programs
-          glEnable(GL_CULL_FACE);
-          meshState = true;
-        }
-        if (r.material && r.material->color().w < 0.999f) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
         const glm::vec4 clip[2] = {glm::vec4(axis, -item.from), glm::vec4(-axis, item.to)};
-        drawMesh(r, item.cut ? clip : whole);
+        drawMesh(r, item.cut ? clip : whole, r.material && r.material->color().w < 0.999f);
       }
       batch_.flush();
-      glDisable(GL_CLIP_DISTANCE0);
-      glDisable(GL_CLIP_DISTANCE1);
-      // The programs keep their planes: leave them cutting nothing, for the
-      // draws that never set them (software GL was seen to cut by them even
-      // with the planes off).
-      for (const MeshProgram* p : {&lit_, &litPerPixel_, &unlit_}) {
-        glUseProgram(p->id);
-        glUniform4fv(p->uClip, 2, glm::value_ptr(whole[0]));
-      }
-      current = nullptr;
-      glDisable(GL_CULL_FACE);
-      glEnable(GL_BLEND);
-      glFrontFace(GL_CCW);
-      glBindVertexArray(0);
       continue;
     }
 
@@ -732,7 +747,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     // behind them fails the depth test before it is shaded.
     std::vector<Transparent> later;
     std::vector<std::pair<float, MeshRenderer*>> opaque;
-    glDepthMask(GL_TRUE);
+    list_.state.depthWrite = true;
     forEachActive<MeshRenderer>(world, [&](MeshRenderer& r) {
       if (!r.mesh || !useDepth) return;
       if (r.material && r.material->color().w < 0.999f)
@@ -741,11 +756,7 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Opaque: nothing to blend with, and back faces lie behind front ones.
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    for (auto& [depth, r] : opaque) drawMesh(*r, nullptr);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    for (auto& [depth, r] : opaque) drawMesh(*r, nullptr, false);
     forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
       later.push_back({s.sortingOrder, depthOf(s.gameObject()), 0, &s});
     });
@@ -761,22 +772,17 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     });
 
     // Then everything that blends, back to front, testing depth without writing it.
-    glDepthMask(GL_FALSE);
+    list_.state.depthWrite = false;
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
-        current = nullptr;  // the batch has its own programs
-        glEnable(GL_CULL_FACE);
-        drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr);
-        glDisable(GL_CULL_FACE);
+        drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr, true);
       } else {
         drawBlended(t.kind, t.component, nullptr);
       }
     }
     batch_.flush();
-    glFrontFace(GL_CCW);
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
+    list_.state.depthWrite = true;
   }
 }
 
@@ -847,7 +853,7 @@ bool GlRenderer::solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top,
 
 void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
   begin(target);
-  glDisable(GL_DEPTH_TEST);
+  list_.state.depthTest = false;
   glm::vec2 screen(target.size);
   batch_.setProjection(glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), screen);
   forEachUiElement(engine.world(), screen, [&](const UiElement& e) {
@@ -887,7 +893,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
 void GlRenderer::drawOverlay(const Overlay& overlay, DrawTarget target) {
   if (overlay.empty()) return;
   begin(target);
-  glDisable(GL_DEPTH_TEST);
+  list_.state.depthTest = false;
   glm::vec2 screen(target.size), ref(Screen::kReferenceWidth, Screen::kReferenceHeight);
   float scale = canvasScale(screen, ref);
   glm::vec2 offset = (screen / scale - ref) * 0.5f;

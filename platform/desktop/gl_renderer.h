@@ -1,14 +1,18 @@
 #pragma once
-// The OpenGL 3.3 renderer: draws the cameras' views of the world (meshes,
-// sprites, particles, trails), then the canvases, then overlays, into a rect
-// of the bound framebuffer. It reads the scene and never changes it. Needs a
-// current GL context for its whole life.
+// The OpenGL 3.3 renderer: the cameras' views of the world (meshes, sprites,
+// particles, trails), then the canvases, then overlays, into a rect of a
+// framebuffer. A picture is recorded first as a display list (display_list.h)
+// and then played, whole or in the rects that changed. It reads the scene and
+// never changes it. Needs a current GL context for its whole life.
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/desktop/display_list.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/shape_batch.h"
@@ -33,6 +37,11 @@ struct RenderStats {
   int particles = 0;
   int uiElements = 0;
   PixelTraffic pixels;  // of sprites, particles, trails, canvases and overlays
+  // Of the display list: its commands, the commands played (one command
+  // counts once for each rect it meets) and the window pixels drawn again.
+  int commands = 0;
+  int played = 0;
+  double damaged = 0.0;
 };
 
 class GlRenderer {
@@ -42,8 +51,22 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Starts a picture: the stats count from here.
+  // Starts recording a picture: the stats count from here.
   void beginPicture();
+  // The framebuffer what follows draws into (0: the window).
+  void setFramebuffer(unsigned id);
+  // A plain colour over a rect of the framebuffer.
+  void clearRect(DrawTarget target, glm::vec4 color);
+  // Copies a rect from one framebuffer to another.
+  void copy(unsigned from, unsigned to, glm::ivec2 sourceOrigin, glm::ivec2 targetOrigin, glm::ivec2 size);
+  // The recorded picture.
+  const DisplayList& displayList() const { return list_; }
+  // Changes whenever glyphs drawn before may have moved in the atlas (it
+  // started over): a picture recorded across a change is recorded again.
+  std::uint64_t atlasEpoch() const { return atlasEpoch_; }
+  // Plays the picture in the rects (window pixels; none: nothing is drawn),
+  // then lets go of meshes no renderer holds. Returns the commands played.
+  int play(const std::vector<PixelBox>& rects);
   // The cameras' pictures of the world, bodies where `smoothing` draws them;
   // without its meshes (and without depth) when `meshes` is false.
   void drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing = nullptr, bool meshes = true);
@@ -61,8 +84,6 @@ class GlRenderer {
   // Whether the world's meshes need a depth buffer: some camera that sees
   // them draws with one (not in painter's order).
   static bool needsDepth(Engine& engine);
-  // Meshes that no renderer holds any more leave the GPU (once a frame).
-  void releaseUnusedMeshes();
   // Of the picture since beginPicture().
   RenderStats stats() const;
   Font& font() { return font_; }
@@ -72,6 +93,7 @@ class GlRenderer {
     std::weak_ptr<const Mesh> source;
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
+    std::uint64_t serial = 0;  // of its last upload: what its pixels depend on
     // How much the light can swing across one triangle: the largest angle
     // between its corner normals times its narrowest width (mesh units; 0 when flat).
     float bend = 0.0f;
@@ -88,6 +110,8 @@ class GlRenderer {
         uGloss = -1, uClip = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
+  // Meshes that no renderer holds any more leave the GPU (once a frame).
+  void releaseUnusedMeshes();
   void uploadAtlas();
   void begin(DrawTarget target);
   // Paints an opaque upright rect (screen corners `c`) as a plain colour on
@@ -97,10 +121,13 @@ class GlRenderer {
                 glm::vec2 origin, glm::vec4 color, bool shadow);
 
   Font font_;
+  DisplayList list_;
   ShapeBatch batch_;
   // Lit at the corners, lit at every pixel (curved meshes near the camera), unlit.
   MeshProgram lit_, litPerPixel_, unlit_;
   unsigned atlasTexture_ = 0;
+  std::uint64_t atlasEpoch_ = 0;
+  std::uint64_t uploads_ = 0;  // of meshes, ever
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   RenderStats stats_;
 };

@@ -90,7 +90,7 @@ double areaInside(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 size) {
 
 }  // namespace
 
-ShapeBatch::ShapeBatch(const Log& log) : log_(log) {
+ShapeBatch::ShapeBatch(const Log& log, DisplayList& list) : log_(log), list_(list) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -206,12 +206,14 @@ void ShapeBatch::place(int kind, bool blend) {
     target->blend = blend;
     target->vertices.clear();
     target->pieces.clear();
+    target->keys.clear();
     target->bounds = {};
   }
   target->vertices.insert(target->vertices.end(), piece_.begin(), piece_.end());
   target->bounds.min = glm::min(target->bounds.min, box.min);
   target->bounds.max = glm::max(target->bounds.max, box.max);
   target->pieces.push_back(box);
+  target->keys.push_back(hashBytes(piece_.data(), piece_.size() * sizeof(ShapeVertex)));
   piece_.clear();
 }
 
@@ -292,41 +294,46 @@ void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top) {
 void ShapeBatch::flush() {
   if (used_ == 0) return;
   if (beforeDraw) beforeDraw();
-  upload_.clear();
-  for (std::size_t i = 0; i < used_; ++i) upload_.insert(upload_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(ShapeVertex)), upload_.data(), GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  std::vector<unsigned> prepared;  // programs given this flush's projection
-  unsigned current = 0;
-  bool blending = true;
-  GLint first = 0;
+  const DrawState outer = list_.state;
+  const glm::vec2 origin(float(outer.viewport.x0), float(outer.viewport.y0));
+  // The shape shaders write no clip distances and draw both faces.
+  list_.state.cull = false;
+  list_.state.clipPlanes = false;
   for (std::size_t i = 0; i < used_; ++i) {
     const Run& r = runs_[i];
     const Program& p = program(r.kind);
-    if (p.id != current) {
-      glUseProgram(p.id);
-      current = p.id;
-      if (std::find(prepared.begin(), prepared.end(), p.id) == prepared.end()) {
-        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-        glUniform1i(p.uAtlas, 0);
-        prepared.push_back(p.id);
-      }
+    ShapeCall call;
+    call.program = p.id;
+    call.vao = vao_;
+    call.texture = atlas_;
+    call.uViewProj = p.uViewProj;
+    call.uAtlas = p.uAtlas;
+    call.first = int(frame_.size());
+    call.count = int(r.vertices.size());
+    call.viewProj = viewProj_;
+    frame_.insert(frame_.end(), r.vertices.begin(), r.vertices.end());
+    list_.state.blend = r.blend;
+    const bool glyphs = r.kind == int(QuadKind::Glyph) || r.kind == int(QuadKind::ShadowedGlyph);
+    list_.shapes(call, foldKey(std::uint64_t(r.kind), glyphs ? atlasEpoch_ : 0));
+    // Each piece's box in window pixels, a pixel more each way for the
+    // smoothed edges and rounding.
+    for (std::size_t k = 0; k < r.pieces.size(); ++k) {
+      const Box& b = r.pieces[k];
+      const glm::vec2 lo = glm::clamp(glm::floor(b.min) - 1.0f, glm::vec2(-1e9f), glm::vec2(1e9f)) + origin;
+      const glm::vec2 hi = glm::clamp(glm::ceil(b.max) + 1.0f, glm::vec2(-1e9f), glm::vec2(1e9f)) + origin;
+      list_.footprint({int(lo.x), int(lo.y), int(hi.x), int(hi.y)}, r.keys[k]);
     }
-    if (r.blend != blending) {
-      if (r.blend) glEnable(GL_BLEND);
-      else glDisable(GL_BLEND);
-      blending = r.blend;
-    }
-    glDrawArrays(GL_TRIANGLES, first, GLsizei(r.vertices.size()));
     ++traffic_.draws;
-    first += GLint(r.vertices.size());
   }
-  if (!blending) glEnable(GL_BLEND);
-  glBindVertexArray(0);
+  list_.state = outer;
+  list_.state.blend = true;
   used_ = 0;
+}
+
+void ShapeBatch::upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame_.size() * sizeof(ShapeVertex)), frame_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 }  // namespace bg

@@ -5,7 +5,10 @@
 // colour, without blending when opaque, and only its edges run the shape
 // shader. Pieces are gathered into one draw call per shader and blending as
 // long as the picture stays the same: a piece joins an earlier draw only when
-// nothing it overlaps was drawn in between. Needs a current GL context.
+// nothing it overlaps was drawn in between. Each draw is recorded as a command
+// of a display list with a footprint for each piece (its box and the hash of
+// its vertices); the frame's vertices are uploaded once, before the list
+// plays. Needs a current GL context.
 
 #include <glm/glm.hpp>
 
@@ -15,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/display_list.h"
 #include "platform/desktop/shape_pieces.h"
 #include "platform/desktop/shape_shaders.h"
 #include "platform/sprite.h"
@@ -56,7 +60,8 @@ struct GlyphPiece {
 
 class ShapeBatch {
  public:
-  explicit ShapeBatch(const Log& log);
+  // Records into `list`, which outlives it.
+  ShapeBatch(const Log& log, DisplayList& list);
   ~ShapeBatch();
   ShapeBatch(const ShapeBatch&) = delete;
   ShapeBatch& operator=(const ShapeBatch&) = delete;
@@ -77,10 +82,21 @@ class ShapeBatch {
   // The projection and the size in pixels of the viewport it maps to (how
   // many pixels a shape covers decides whether it is split).
   void setProjection(const glm::mat4& viewProjection, glm::vec2 viewportPixels);
-  void setAtlas(unsigned texture) { atlas_ = texture; }
-  // Called before each draw (the renderer uploads glyphs added since the last).
+  // The glyph atlas, and a key that changes whenever glyphs already placed in
+  // it change (it started over).
+  void setAtlas(unsigned texture, std::uint64_t epoch) {
+    atlas_ = texture;
+    atlasEpoch_ = epoch;
+  }
+  // Called before each draw is recorded (the renderer uploads glyphs added since the last).
   std::function<void()> beforeDraw;
+  // Records the pieces gathered so far as draws of the list's current state
+  // (its blending set per draw).
   void flush();
+  // A new frame's vertices start.
+  void beginFrame() { frame_.clear(); }
+  // Sends the frame's vertices to the GL: before the list plays.
+  void upload();
   // Since the last reset.
   const PixelTraffic& traffic() const { return traffic_; }
   void resetTraffic() { traffic_ = {}; }
@@ -99,6 +115,7 @@ class ShapeBatch {
     std::vector<ShapeVertex> vertices;
     Box bounds;               // of all its pieces
     std::vector<Box> pieces;  // each piece's own
+    std::vector<std::uint64_t> keys;  // the hash of each piece's vertices
     bool overlaps(const Box& b) const;
   };
   struct Program {
@@ -126,11 +143,13 @@ class ShapeBatch {
   std::vector<ShapeVertex> piece_;   // the piece being placed
   std::vector<Run> runs_;            // the first `used_` are this flush's
   std::size_t used_ = 0;
-  std::vector<ShapeVertex> upload_;  // every run's vertices, in order
+  DisplayList& list_;
+  std::vector<ShapeVertex> frame_;  // every recorded draw's vertices, in order
   ShapePieces split_;                // reused between shapes
   std::unordered_map<int, Program> programs_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   unsigned atlas_ = 0;
+  std::uint64_t atlasEpoch_ = 0;
   glm::mat4 viewProj_{1.0f};
   glm::vec2 viewport_{1.0f};
   PixelTraffic traffic_;

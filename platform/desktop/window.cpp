@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <thread>
 
 #include "platform/audio.h"
 #include "platform/desktop/body_smoothing.h"
+#include "platform/desktop/damage.h"
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/framebuffer.h"
+#include "platform/desktop/front_copy.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/imgui_controls.h"
 #include "platform/desktop/picture_file.h"
@@ -85,6 +88,17 @@ class DesktopWindow final : public Subsystem {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(scripted_ ? 0 : 1);
     renderer_ = std::make_unique<GlRenderer>(BG_FONT_PATH, engine_.log());
+    // Only what changed is drawn again and copied to the front, where that
+    // is safe and pays: a software rasteriser under GLX with the copy.
+    const char* full = std::getenv("BG_FULL_REDRAW");
+    const bool forcedOff = options_.fullRedraw || (full && *full && std::string(full) != "0");
+    partial_ = !forcedOff && softwareRasteriser() && front_.open();
+    // The first frame swaps: software GL draws the first frame into a
+    // buffer of its own, and its later ones (after a swap) round some blended
+    // pixels a shade apart; copies start from the second.
+    settling_ = 1;
+    engine_.log().infof("window: {}", partial_ ? "draws what changed and copies it to the front"
+                                               : "draws every frame whole and swaps");
     IMGUI_CHECKVERSION();
     imgui_ = ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the desktop keeps no GUI layout file
@@ -175,10 +189,11 @@ class DesktopWindow final : public Subsystem {
     if (!renderer_) return;
     frameStart_ = std::chrono::steady_clock::now();
     if (options_.smoothMotion) smoothing_.beforeDraw(engine.world(), engine.time().timeAsDouble());
-    renderer_->beginPicture();
-    drawPicture(engine);
+    recordPicture(engine, nullptr);
+    const bool gui = buildGui(engine);
+    playPicture(gui);
+    if (gui) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (options_.afterPicture) options_.afterPicture(renderer_->stats());
-    drawGui(engine);
     capture();
     present();
   }
@@ -187,10 +202,9 @@ class DesktopWindow final : public Subsystem {
   // does not change, so drawing it again shows the last frame).
   void presentPaused() {
     if (!renderer_) return;
-    renderer_->beginPicture();
-    drawPicture(engine_);
-    Overlay o = pausedNote(words());
-    renderer_->drawOverlay(o, target());
+    const Overlay note = pausedNote(words());
+    recordPicture(engine_, &note);
+    playPicture(false);
     present();
   }
 
@@ -204,6 +218,32 @@ class DesktopWindow final : public Subsystem {
     return {{view_.x, window_h_ - view_.y - view_.height}, {view_.width, view_.height}};
   }
 
+  // Records the picture (and an overlay over it); again when the glyph atlas
+  // started over on the way, as the texts before then sampled the old one.
+  void recordPicture(Engine& engine, const Overlay* over) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const std::uint64_t epoch = renderer_->atlasEpoch();
+      renderer_->beginPicture();
+      drawPicture(engine);
+      if (over) renderer_->drawOverlay(*over, target());
+      if (renderer_->atlasEpoch() == epoch) break;
+    }
+  }
+
+  // Plays the recorded picture where it changed since the last frame (all of
+  // it when presenting swaps, when something drew outside the list this frame
+  // or the last, such as the developer GUI or an offscreen picture).
+  void playPicture(bool gui) {
+    const DisplayList& list = renderer_->displayList();
+    damage_.begin(window_w_, window_h_);
+    list.addTo(damage_);
+    if (!partial_ || list.offscreen() || gui || guiDrew_) damage_.invalidate();
+    damaged_ = damage_.finish();
+    if (list.offscreen()) damage_.invalidate();
+    guiDrew_ = gui;
+    renderer_->play(damaged_);
+  }
+
   // The scene and the host's cards straight into the window's back buffer,
   // which has no depth buffer: without one, software GL skips whatever a later
   // opaque draw covers and paints plain opaque pixels on a fast path. Meshes
@@ -215,13 +255,9 @@ class DesktopWindow final : public Subsystem {
   // layers go on top in the window.
   void drawPicture(Engine& engine) {
     DrawTarget t = target();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    if (t.size != glm::ivec2(window_w_, window_h_)) {
-      glViewport(0, 0, window_w_, window_h_);
-      glClearColor(0.05f, 0.05f, 0.07f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);  // the bars
-    }
+    renderer_->setFramebuffer(0);
+    if (t.size != glm::ivec2(window_w_, window_h_))
+      renderer_->clearRect({{0, 0}, {window_w_, window_h_}}, {0.05f, 0.05f, 0.07f, 1.0f});  // the bars
     glm::ivec2 lo, hi;
     const bool multisample = options_.multisample > 1;
     if ((!multisample && !GlRenderer::needsDepth(engine)) || !renderer_->meshBounds(engine, t, &smoothing_, lo, hi)) {
@@ -240,33 +276,21 @@ class DesktopWindow final : public Subsystem {
       if (multisample && !multisampled_) multisampled_ = std::make_unique<Framebuffer>(options_.multisample);
       resolved_->resize(size.x, size.y);
       if (multisample) multisampled_->resize(size.x, size.y);
-      glBindFramebuffer(GL_FRAMEBUFFER, (multisample ? *multisampled_ : *resolved_).id());
+      const unsigned into = (multisample ? *multisampled_ : *resolved_).id();
+      renderer_->setFramebuffer(into);
       if (!multisample && size != t.size && !GlRenderer::firstCameraClears(engine)) {
         // Nothing clears the picture: start from the one without meshes.
-        glm::ivec2 from = t.origin + lo;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        renderer_->copy(0, into, t.origin + lo, {0, 0}, size);
       }
       // The whole picture's view, placed so that `lo` lands on the buffer's corner.
       renderer_->drawWorld(engine, {-lo, t.size}, &smoothing_);
-      glDisable(GL_SCISSOR_TEST);
-      if (multisample) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_->id());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      }
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_->id());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glm::ivec2 at = t.origin + lo;
-      glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      if (multisample) renderer_->copy(multisampled_->id(), resolved_->id(), {0, 0}, {0, 0}, size);
+      renderer_->setFramebuffer(0);
+      renderer_->copy(resolved_->id(), 0, {0, 0}, t.origin + lo, size);
     }
     renderer_->drawUi(engine, t);
     if (auto* host = desktopHost()) renderer_->drawOverlay(host->overlay(), t);
     renderer_->drawOverlay(notes(), t);
-    renderer_->releaseUnusedMeshes();
-    glDisable(GL_SCISSOR_TEST);
   }
 
   void updateViewport() {
@@ -344,7 +368,14 @@ class DesktopWindow final : public Subsystem {
     ImGuiIO& io = ImGui::GetIO();
     switch (e.type) {
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateViewport();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          updateViewport();
+          // Software GL takes a window's new size for its back buffer only
+          // at a swap, and a copy past the old buffer's edge is an X error:
+          // frames swap until the size has stood still a while.
+          settling_ = kSettleFrames;
+        }
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed();
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setPaused(true);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setPaused(false);
         break;
@@ -468,7 +499,13 @@ class DesktopWindow final : public Subsystem {
     return host ? host->texts() : HostTexts{};
   }
 
-  void drawGui(Engine& engine) {
+  // The front lost its picture: the next frame draws all of it and copies
+  // it whole (not at once: along a resize the back buffer may not have its
+  // new size yet, and a copy past its edge is an X error).
+  void exposed() { damage_.invalidate(); }
+
+  // The developer GUI's frame, drawn after the picture; whether it draws anything.
+  bool buildGui(Engine& engine) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -503,10 +540,12 @@ class DesktopWindow final : public Subsystem {
       const double screen = std::max(double(view_.width) * double(view_.height), 1.0);
       ImGui::Text("2D screens: opaque %.2f blended %.2f (shaded %.2f), %d draws", st.pixels.opaque / screen,
                   st.pixels.blended / screen, st.pixels.shaded / screen, st.pixels.draws);
+      ImGui::Text("drawn again: %.2f screens, %d commands played of %d", st.damaged / screen, st.played, st.commands);
       ImGui::End();
     }
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    const ImDrawData* data = ImGui::GetDrawData();
+    return data && data->TotalVtxCount > 0;
   }
 
   void capture() {
@@ -518,12 +557,21 @@ class DesktopWindow final : public Subsystem {
     } else {
       engine_.log().errorf("screen: cannot write {}", path);
       captureFailed_ = true;
+      damage_.invalidate();
     }
   }
 
   void present() {
     frameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
-    SDL_GL_SwapWindow(window_);
+    if (!partial_ || settling_ > 0) {
+      SDL_GL_SwapWindow(window_);
+      if (settling_ > 0) {
+        --settling_;
+        damage_.invalidate();  // the back buffer after a swap may be a new one
+      }
+      return;
+    }
+    for (const PixelBox& r : damaged_) front_.copy(r);
   }
 
   Engine& engine_;
@@ -543,6 +591,14 @@ class DesktopWindow final : public Subsystem {
   // The world's meshes with multisampling, and their resolved copy (made on first use).
   std::unique_ptr<Framebuffer> multisampled_;
   std::unique_ptr<Framebuffer> resolved_;
+  // Presenting by copying the damaged rects to the front (else swapping).
+  bool partial_ = false;
+  FrontCopy front_;
+  DamageGrid damage_;
+  std::vector<PixelBox> damaged_;  // of the last frame played
+  bool guiDrew_ = false;
+  static constexpr int kSettleFrames = 10;
+  int settling_ = 0;  // frames that still swap after a resize
   ImGuiControls* controls_ = nullptr;  // owned by the engine while the window is open
   PixelRect view_;
   int window_w_ = 0, window_h_ = 0;

@@ -8,6 +8,10 @@
 // M mutes, F1 shows the developer overlay, Escape and the mouse's back button
 // are the phone's back key. Losing focus pauses the game and its sound, except
 // in runs with a frame count (scripts, screenshots).
+//
+// On software GL a frame draws again only what changed since the last and
+// copies that to the front (docs/rendering.md, "Drawing only what changed");
+// elsewhere it draws everything and swaps.
 
 #include <functional>
 #include <memory>
@@ -28,6 +32,9 @@ struct WindowOptions {
   // Samples per pixel of the world's meshes (0 or 1: none). Shapes and text
   // smooth their own edges; software GL pays for every sample of every pixel.
   int multisample = 0;
+  // Every frame drawn whole and swapped, even where only what changed would
+  // be drawn and copied to the front (software GL). BG_FULL_REDRAW=1 sets it too.
+  bool fullRedraw = false;
   // Bodies drawn between the last two physics steps (false: at the last).
   bool smoothMotion = true;
   // After every frame (tests and tools drive the run from here).

@@ -1,6 +1,9 @@
 // The look around the rules: paint splashes and bursts, diamonds (chance and
 // pickup), the camera that only follows down, the background's blends shown
 // as the camera's clear, the discs' colour bands and the pole's tint.
+#include <algorithm>
+#include <cmath>
+
 #include "tests/tower/tower_fixture.h"
 
 #include "content/tower/tower_art.h"
@@ -155,12 +158,29 @@ TEST_F(EffectsTest, TheSkyIsTheCameraClearInTheColourTheBackgroundBlendReached) 
   const Color target = rgba255(200, 236, 246);
   blend.backgroundColors = {target};
   blend.thisTime = blend.changeAfter + 1.0f;
+  const Camera& camera = *object("Main Camera").getComponent<Camera>();
   frames(3);
   const Color midway = blend.thisSpriteRenderer->color;
   EXPECT_NE(midway, target);
-  EXPECT_EQ(object("Main Camera").getComponent<Camera>()->backgroundColor, Color(glm::vec3(midway), 1.0f));
-  frames(200);
-  EXPECT_EQ(object("Main Camera").getComponent<Camera>()->backgroundColor, target);
+  // The clear is the blend's colour in the steps a screen shows.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(camera.backgroundColor[c], midway[c], 0.5f / 255.0f);
+    EXPECT_FLOAT_EQ(camera.backgroundColor[c] * 255.0f, std::round(camera.backgroundColor[c] * 255.0f));
+  }
+  EXPECT_EQ(camera.backgroundColor.w, 1.0f);
+  // Once the blend is closer than a step, the clear stands still at the
+  // target while the blend creeps on.
+  int creeping = 0;
+  for (int f = 0; f < 200; ++f) {
+    frames(1);
+    const Color gap = blend.thisSpriteRenderer->color - target;
+    if (gap != Color(0.0f) && std::max({std::abs(gap.x), std::abs(gap.y), std::abs(gap.z)}) < 0.4f / 255.0f) {
+      ++creeping;
+      EXPECT_EQ(camera.backgroundColor, target);
+    }
+  }
+  EXPECT_GT(creeping, 0);
+  EXPECT_EQ(camera.backgroundColor, target);
 }
 
 TEST_F(EffectsTest, DiscsComeInColourBandsFromTheTopOfEveryTowerAndThePoleFollowsTheBall) {
@@ -197,11 +217,13 @@ TEST_F(EffectsTest, DiscsComeInColourBandsFromTheTopOfEveryTowerAndThePoleFollow
   const glm::vec3 start = ball().position();
   ball().getComponent<Rigidbody>()->setKinematic(true);
   ball().setPosition({start.x, tower().initialYSpawn - spacing * (tower_art::kDiscsPerTheme - 0.5f), start.z});
+  // The ease ends on the tint itself within a second and a half, not creeping
+  // on below what a pixel shows.
   frames(90);
-  EXPECT_LT(glm::length(pole.material->color() - tower_art::themeAt(tower_art::kDiscsPerTheme).pole), 0.01f);
+  EXPECT_EQ(pole.material->color(), tower_art::themeAt(tower_art::kDiscsPerTheme).pole);
   ball().setPosition(start);
   frames(90);
-  EXPECT_LT(glm::length(pole.material->color() - tower_art::themeAt(0).pole), 0.01f);
+  EXPECT_EQ(pole.material->color(), tower_art::themeAt(0).pole);
 }
 
 }  // namespace
