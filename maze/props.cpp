@@ -69,7 +69,12 @@ void QCameraFollow::lateUpdate() {
   if (!target) return;
   const glm::vec3 p = gameObject().position();
   const float t = std::min(dt * damp, 1.0f);
-  gameObject().setPosition(p + (target.position() + offset - p) * t);
+  const glm::vec3 step = (target.position() + offset - p) * t;
+  // A step far below a pixel is not taken: the camera comes to rest (a
+  // hair short of its aim) instead of creeping on for a minute after the ball
+  // settled, which would have the window draw the whole board every frame.
+  if (glm::length(step) < kLeastStep) return;
+  gameObject().setPosition(p + step);
 }
 
 }  // namespace bg

@@ -51,6 +51,8 @@ class QCameraFollow : public Component {
   glm::vec3 offset{0.0f};
   float damp = 0.2f;
   float endFOV = 70.0f;
+  // World units; the least step the camera takes (see lateUpdate).
+  static constexpr float kLeastStep = 1e-4f;
   Ref<QButtonCanvas> buttonCanvas;
 
   void start() override;

@@ -113,6 +113,28 @@ GameObject homeButton(World& w, GameObject parent, const kit::Place& p, GameObje
   return b;
 }
 
+// The scene behind a card (its centre and size from the screen's centre),
+// dimmed by `color`, and kept from being pressed. The dim is drawn in four
+// pieces round the card, not under it: a full screen blended costs software
+// GL about a frame's worth of fill, and the opaque card hides what lies under
+// it. The pieces reach a little under the card, the side ones far enough to
+// fill its round corners; their sides lie on even reference pixels, whole
+// pixels at 1 and 1.5 times the layout, so neighbouring pieces meet without
+// a seam.
+void dimAround(World& w, GameObject panel, Color color, glm::vec2 centre, glm::vec2 size) {
+  GameObject dim = kit::dim(w, panel, Color(0.0f));
+  constexpr float kUnder = 2.0f, kCorner = 52.0f;
+  const glm::vec2 half = kit::kReferenceSize * 0.5f;
+  const glm::vec2 lo = centre - size * 0.5f + kUnder, hi = centre + size * 0.5f - kUnder;
+  auto piece = [&](glm::vec2 a, glm::vec2 b) {
+    kit::shape(w, dim, "Piece", Shape::Rect, kit::at(kit::kCenter, (a + b) * 0.5f, b - a), {color, 0.0f});
+  };
+  piece({-half.x, hi.y}, half);                         // above
+  piece(-half, {half.x, lo.y});                         // below
+  piece({-half.x, lo.y}, {lo.x + kCorner, hi.y});       // left
+  piece({hi.x - kCorner, lo.y}, {half.x, hi.y});        // right
+}
+
 void buildHud(World& w, Ui& ui, BGameManager& gm) {
   ui.hud = kit::panel(w, ui.canvas, "HUD").gameObject();
   GameObject time = kit::shape(w, ui.hud, "TimeBox", Shape::RoundedRect, kit::at(kit::kTopLeft, {24, -30}, {300, 80}),
@@ -133,7 +155,7 @@ void buildHud(World& w, Ui& ui, BGameManager& gm) {
 void buildMenu(World& w, Ui& ui, BGameManager& gm) {
   GameObject g = gm.gameObject();
   ui.menu = kit::panel(w, ui.canvas, "Menu").gameObject();
-  kit::dim(w, ui.menu, rgba255(20, 24, 40, 90));
+  dimAround(w, ui.menu, rgba255(20, 24, 40, 90), {0, 60}, {600, 640});
   GameObject card = kit::shape(w, ui.menu, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 60}, {600, 640}),
                                {look::kCard, 0.08f, true});
   Text& title = label(w, card, "Title", kit::say(w, texts::kRoadBallName), kit::at(kit::kTop, {0, -60}, {560, 120}), 96, look::kAccent);
@@ -151,7 +173,7 @@ void buildMenu(World& w, Ui& ui, BGameManager& gm) {
 void buildTimeUp(World& w, Ui& ui, BGameManager& gm) {
   GameObject g = gm.gameObject();
   ui.timeUp = kit::panel(w, ui.canvas, "TimeUp").gameObject();
-  kit::dim(w, ui.timeUp, rgba255(20, 24, 40, 140));
+  dimAround(w, ui.timeUp, rgba255(20, 24, 40, 140), {0, 40}, {600, 700});
   GameObject card = kit::shape(w, ui.timeUp, "Card", Shape::RoundedRect, kit::at(kit::kCenter, {0, 40}, {600, 700}),
                                {look::kCard, 0.08f, true});
   Text& title = label(w, card, "Title", kit::say(w, texts::kTimeUp), kit::at(kit::kTop, {0, -50}, {560, 110}), 84, look::kAccent);

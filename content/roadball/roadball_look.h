@@ -12,10 +12,11 @@ namespace bg::roadball_look {
 
 inline constexpr Color kSky = rgba255(150, 205, 240);
 inline constexpr Color kGrass = rgba255(98, 158, 74);
-// The town's ground as the sun lights it (kGrass lit from above): the game
-// camera's clear colour, since a flat ground seen from a camera that never
-// turns shows this one colour wherever the camera is.
-inline constexpr Color kGround = rgba255(154, 234, 128);
+// The town's ground: the game camera's clear colour, as a flat ground seen
+// from a camera that never turns shows one colour wherever the camera is.
+// It is kGrass as the sun lit it at the start of a game (lit at the big
+// slab's corners, it drifted a little darker as the camera moved off).
+inline constexpr Color kGround = rgba255(159, 239, 133);
 inline constexpr Color kAsphalt = rgba255(72, 76, 86);
 inline constexpr Color kLaneMark = rgba255(240, 236, 220);
 inline constexpr Color kPavement = rgba255(196, 190, 178);

@@ -204,6 +204,22 @@ MeshPtr flatRing(float inner, float outer) {
   return ring;
 }
 
+// Upright boxes, each at its centre with its size, as one mesh.
+struct Slab {
+  glm::vec3 centre, size;
+};
+MeshPtr boxesAt(const std::vector<Slab>& slabs) {
+  auto boxes = std::make_shared<Mesh>();
+  for (const Slab& s : slabs) {
+    const MeshPtr box = makeBox(s.size);
+    const std::uint32_t first = std::uint32_t(boxes->positions.size());
+    for (glm::vec3 p : box->positions) boxes->positions.push_back(s.centre + p);
+    boxes->normals.insert(boxes->normals.end(), box->normals.begin(), box->normals.end());
+    for (std::uint32_t i : box->indices) boxes->indices.push_back(first + i);
+  }
+  return boxes;
+}
+
 // The four sides of a square slab from y = -height to 0 (no top, no bottom),
 // each facing outwards.
 MeshPtr squareSides(float half, float height) {
@@ -272,20 +288,29 @@ void buildRoads(World& w, GameObject town, const Meshes& m, Built& built) {
   const MaterialPtr glass = makeMaterial(rgba255(60, 80, 110));
   const MaterialPtr wheel = makeMaterial(rgba255(30, 30, 34));
   std::vector<GameObject> roads;
-  for (int axis = 0; axis < 2; ++axis)
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool vertical = axis == 1;
+    // The four roads' asphalt one mesh, their centre lines another: each
+    // mesh drawn costs software GL its own setup, and these lie flat
+    // under all the rest, so one draw each way paints them as four did.
+    std::vector<Slab> asphaltSlabs, lineSlabs;
     for (float line : kRoads) {
-      const bool vertical = axis == 1;
       GameObject road = w.create(fmt::format("Road{}{}", vertical ? "Z" : "X", int(line)), town);
-      road.setPosition(vertical ? glm::vec3(line, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, line));
+      const glm::vec3 at = vertical ? glm::vec3(line, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, line);
+      road.setPosition(at);
       const glm::vec3 length = vertical ? glm::vec3(kRoadWidth, 0.02f, 2.0f * kHalfSize)
                                         : glm::vec3(2.0f * kHalfSize, 0.02f, kRoadWidth);
-      solid(w, road, "Asphalt", m.box, {0.0f, 0.01f + 0.002f * float(axis), 0.0f}, length, asphalt)
-          .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 1 + axis;
+      asphaltSlabs.push_back({at + glm::vec3(0.0f, 0.01f + 0.002f * float(axis), 0.0f), length});
       const glm::vec3 line3 = vertical ? glm::vec3(0.12f, 0.02f, 2.0f * kHalfSize) : glm::vec3(2.0f * kHalfSize, 0.02f, 0.12f);
-      solid(w, road, "CentreLine", m.box, {0.0f, 0.02f + 0.002f * float(axis), 0.0f}, line3, mark)
-          .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 3 + axis;
+      lineSlabs.push_back({at + glm::vec3(0.0f, 0.02f + 0.002f * float(axis), 0.0f), line3});
       roads.push_back(road);
     }
+    const char* way = vertical ? "Z" : "X";
+    solid(w, town, fmt::format("Asphalt{}", way), boxesAt(asphaltSlabs), glm::vec3(0.0f), glm::vec3(1.0f), asphalt)
+        .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 1 + axis;
+    solid(w, town, fmt::format("CentreLines{}", way), boxesAt(lineSlabs), glm::vec3(0.0f), glm::vec3(1.0f), mark)
+        .getComponent<MeshRenderer>()->paintOrder = kGroundPaint + 3 + axis;
+  }
   int n = 0;
   for (const CarSpec& plan : kCars) {
     GameObject road = roads[std::size_t((plan.vertical ? 4 : 0) + plan.road)];

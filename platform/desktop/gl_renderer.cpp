@@ -428,6 +428,8 @@ void GlRenderer::clearRect(DrawTarget target, glm::vec4 color) {
 }
 
 void GlRenderer::copy(unsigned from, unsigned to, glm::ivec2 sourceOrigin, glm::ivec2 targetOrigin, glm::ivec2 size) {
+  // Into the window, scissored to where it lands (elsewhere unscissored).
+  if (to == 0) begin({targetOrigin, size});
   list_.blit({from, to, {sourceOrigin.x, sourceOrigin.y, sourceOrigin.x + size.x, sourceOrigin.y + size.y},
               {targetOrigin.x, targetOrigin.y, targetOrigin.x + size.x, targetOrigin.y + size.y}});
 }

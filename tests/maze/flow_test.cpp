@@ -1,6 +1,7 @@
 // A maze level in an engine in-process: the air timer and the loss, the goal
-// and the win, the gravity of the board, the tilt's limits, the diamonds, and
-// the level select built from the stored wins.
+// and the win, the gravity of the board, the tilt's limits, the diamonds, the
+// camera at rest and following, and the level select built from the stored
+// wins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,21 @@ TEST_F(MazeTest, TheGoalTakesTheBallAndTheWinPanelFollowsTwoSecondsLater) {
   seconds(2.0);
   EXPECT_EQ(hostCalls("show_Inter_Ad"), 1) << "one interstitial per visit";
   EXPECT_EQ(engine.world().findAllByName("Confetti(Clone)", false).size(), 0u) << "the burst is cleared";
+}
+
+// The ball settles a hair below where it is put; the camera must not creep
+// after it for a minute (the window would draw the whole board every frame),
+// yet it follows the ball when the ball rolls.
+TEST_F(MazeTest, TheCameraRestsWhileTheBallRestsAndFollowsWhenItMoves) {
+  load("1", 60);
+  GameObject camera = find("Main Camera");
+  const glm::vec3 rest = camera.position();
+  frames(120);
+  EXPECT_EQ(camera.position(), rest) << "the camera moved while nothing else did";
+  GameObject ball = find("Sphere");
+  ball.setPosition(ball.position() + glm::vec3(0.0f, 0.0f, 2.0f));
+  frames(30);
+  EXPECT_GT(camera.position().z, rest.z + 0.01f) << "the camera follows the ball";
 }
 
 TEST_F(MazeTest, TheBoardTiltsOnlyUnderTheBallAndStaysWithinItsLimits) {
