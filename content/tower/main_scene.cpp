@@ -3,7 +3,7 @@
 //   Main Camera                  Service, Camera, Camera_Behavior (follows the ball down)
 //     Background                 Background_Color_Change on a sprite never drawn: the camera clears to its colour
 //   Directional Light
-//   Pole                         the tower's core, drawn only
+//   Pole                         the tower's core, drawn only, kept in the view
 //   Look                         the sky's colour to the camera, the pole's tint to the ball's colour band
 //   Tower                        Cheese_Spawner: the discs are its only children
 //   Player                       the ball: Player_Controller, Paint_Management, trail, sounds
@@ -81,6 +81,12 @@ constexpr glm::vec3 kBallStart{0.0f, 1.2f, -art::kBallDistance};
 constexpr float kBounceSpeed = 5.6f;
 constexpr glm::vec3 kCameraStart{0.0f, 3.4f, -9.0f};
 constexpr float kCameraPitch = 22.0f;
+// The pole: its top where the tower begins, seen over the top disc in the
+// menu; once the camera has gone down, a piece of it follows the camera from
+// just above the view to well below it (see TowerLook).
+constexpr float kPoleTop = 2.0f;
+constexpr float kPoleAboveEye = 2.0f;
+constexpr float kPoleLength = 16.0f;
 // The shop: pictures, colours and prices of the six characters.
 constexpr int kPrices[] = {0, 20, 40, 60, 100, 150};
 
@@ -114,7 +120,11 @@ Ref<ParticleSystem> paintBurst(World& w, GameObject ball, const char* name) {
 // The look that follows the play: the sky is the camera's clear colour, one
 // flat fill that costs nothing on software GL, in the colour the background's
 // own blend (Background_Color_Change on its never drawn sprite) has reached;
-// the pole eases to the pale tint of the colour band the ball is in.
+// the pole eases to the pale tint of the colour band the ball is in, and
+// stays in the view as the camera goes down. A pole as long as any game
+// would reach out behind the eye, and a window that draws again only what
+// changed counts such a mesh as covering the whole screen, so the whole
+// picture would be drawn again whenever a piece of it changed.
 class TowerLook : public Component {
   BG_COMPONENT(TowerLook)
  public:
@@ -134,6 +144,10 @@ class TowerLook : public Component {
       if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
     MeshRenderer* core = pole.get();
     if (!core || !ball) return;
+    if (Camera* c = camera.get()) {
+      const float top = std::min(kPoleTop, c->gameObject().position().y + kPoleAboveEye);
+      core->gameObject().setPosition({0.0f, top - kPoleLength * 0.5f, 0.0f});
+    }
     const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
     const Color target = art::themeAt(depth).pole;
     Material& m = core->ownMaterial();
@@ -184,13 +198,13 @@ void buildWorld(World& w, Refs& r) {
   light.ambient = {0.45f, 0.45f, 0.5f, 1.0f};
 
   GameObject pole = w.create("Pole");
-  pole.setPosition({0.0f, -298.0f, 0.0f});
+  pole.setPosition({0.0f, kPoleTop - kPoleLength * 0.5f, 0.0f});
   auto& core = pole.addComponent<MeshRenderer>();
   // Few sides, shaded at their corners: a software rasteriser pays for each
   // thin facet, and the pale matte pole looks the same with 16 as with 48
   // (a corner stands on each side of its outline, which strays a pixel at
   // most where it meets a disc).
-  core.mesh = makeCylinder(art::kPoleRadius, 600.0f, 16);
+  core.mesh = makeCylinder(art::kPoleRadius, kPoleLength, 16);
   core.material = makeMaterial(art::themeAt(0).pole);
   core.material->glossiness = 0.15f;
   core.material->shadeAtCorners = true;

@@ -133,6 +133,35 @@ TEST_F(EffectsTest, TheCameraFollowsTheBallDownNeverUp) {
   EXPECT_EQ(camera.position().y, low);
 }
 
+// However far down the game goes, the pole fills the view from above its top
+// edge to below its bottom one, and no corner of its box lies behind the eye
+// (a window that draws only what changed takes such a mesh for the whole screen).
+TEST_F(EffectsTest, ThePoleStaysInTheViewAndInFrontOfTheEye) {
+  GameObject camera = object("Main Camera");
+  const auto& pole = *object("Pole").getComponent<MeshRenderer>();
+  const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;
+  ball().getComponent<Rigidbody>()->setKinematic(true);
+  for (float depth : {0.0f, 10.0f, 60.0f, 400.0f}) {
+    SCOPED_TRACE(depth);
+    ball().setPosition({start.x, start.y - depth, start.z});
+    frames(2);
+    const glm::vec3 eye = camera.position();
+    const glm::vec3 forward = camera.forward();
+    const glm::vec3 lo = pole.mesh->boundsMin(), hi = pole.mesh->boundsMax();
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 corner = pole.gameObject().transformPoint(
+          {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
+      EXPECT_GT(glm::dot(corner - eye, forward), 1.0f) << "corner " << k;
+    }
+    // The view's top and bottom edges where they cross the pole's axis.
+    const float pitch = glm::radians(camera.eulerAngles().x), half = glm::radians(camera.getComponent<Camera>()->fieldOfView * 0.5f);
+    const float along = -eye.z;
+    const float top = pole.gameObject().transformPoint(hi).y, bottom = pole.gameObject().transformPoint(lo).y;
+    EXPECT_GT(top, std::min(eye.y - along * std::tan(pitch - half), 2.0f) - 1e-3f);
+    EXPECT_LT(bottom, eye.y - (along + 0.5f) * std::tan(pitch + half));
+  }
+}
+
 TEST_F(EffectsTest, ABlendBetweenEqualColoursEndsAtOnce) {
   auto& background = *object("Main Camera/Background").getComponent<Background_Color_Change>();
   const Color now = background.thisSpriteRenderer->color;

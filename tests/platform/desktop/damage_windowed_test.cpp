@@ -25,6 +25,7 @@ struct Motion {
   bool bot;
   int frames;
   int resizeAt = 0;  // the player drags the window to 900 x 1000 then (0: never)
+  int cardAt = 0;    // the host's more-games card opens then, dimming the scene under it (0: never)
 };
 void PrintTo(const Motion& r, std::ostream* os) { *os << r.scene << (r.bot ? "_play" : ""); }
 
@@ -47,6 +48,7 @@ class DamagedFrames : public testing::WindowTestWithParam<Motion> {
     o.fullRedraw = fullRedraw;
     o.eachFrame = [&](Engine& e) {
       if (run.resizeAt && e.frameCount() == run.resizeAt) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 900, 1000);
+      if (run.cardAt && e.frameCount() == run.cardAt) e.host().call("ZQ_MoreGame");
     };
     o.afterPicture = [&](const RenderStats& s) {
       if (stats) stats->push_back(s);
@@ -101,7 +103,7 @@ TEST_P(DamagedFrames, ShowWhatDrawingEveryFrameWholeShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DamagedFrames,
-                         ::testing::Values(Motion{"Mainmenu", false, 90, 50}, Motion{"Main", true, 120},
+                         ::testing::Values(Motion{"Mainmenu", false, 90, 50, 20}, Motion{"Main", true, 120},
                                            Motion{"game2", true, 100}, Motion{"50", true, 90}),
                          [](const ::testing::TestParamInfo<Motion>& param) {
                            return std::string(param.param.scene == std::string("50") ? "maze50" : param.param.scene) +
