@@ -230,7 +230,11 @@ TEST(StoreCrash, KilledRunsDoNotGrowTheLog) {
     if (HasFailure()) break;
   }
   std::printf("largest WAL after a killed run: %ju bytes\n", largest);
-  EXPECT_EQ(checkFile(path), previous);  // nothing committed was lost
+  // Nothing committed was lost; the last child may have committed one frame
+  // more than it could report before the kill.
+  const int stored = checkFile(path);
+  EXPECT_GE(stored, previous);
+  EXPECT_LE(stored, previous + 1);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
