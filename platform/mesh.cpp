@@ -37,10 +37,7 @@ std::vector<std::uint32_t> outwardWinding(const Mesh& mesh) {
   return out;
 }
 
-namespace {
-
-// Appends a quad a-b-c-d (in order around its edge) with a normal at each corner.
-void quad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]) {
+void appendQuad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]) {
   auto base = std::uint32_t(m.positions.size());
   for (int i = 0; i < 4; ++i) {
     m.positions.push_back(corners[i]);
@@ -49,10 +46,11 @@ void quad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4])
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
-// A flat quad: one normal.
-void quad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
-  quad(m, {a, b, c, d}, {n, n, n, n});
+void appendQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
+  appendQuad(m, {a, b, c, d}, {n, n, n, n});
 }
+
+namespace {
 
 glm::vec3 polar(float radius, float radians, float y) { return {radius * std::cos(radians), y, radius * std::sin(radians)}; }
 
@@ -88,7 +86,7 @@ MeshPtr makeBox(glm::vec3 size) {
                                 {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
   for (auto& f : axes) {
     glm::vec3 n = f[0] * h, u = f[1] * h, v = f[2] * h;
-    quad(*m, n - u - v, n + u - v, n + u + v, n - u + v, f[0]);
+    appendQuad(*m, n - u - v, n + u - v, n + u + v, n - u + v, f[0]);
   }
   return m;
 }
@@ -140,18 +138,18 @@ MeshPtr makeDisc(float inner, float outer, float height, const std::vector<Angle
     float a0 = glm::radians(d0), a1 = glm::radians(d1);
     glm::vec3 i0 = polar(inner, a0, 0), i1 = polar(inner, a1, 0), o0 = polar(outer, a0, 0), o1 = polar(outer, a1, 0);
     auto at = [](glm::vec3 p, float y) { return glm::vec3(p.x, y, p.z); };
-    quad(*m, at(i0, h), at(i1, h), at(o1, h), at(o0, h), {0, 1, 0});
-    quad(*m, at(i0, -h), at(o0, -h), at(o1, -h), at(i1, -h), {0, -1, 0});
+    appendQuad(*m, at(i0, h), at(i1, h), at(o1, h), at(o0, h), {0, 1, 0});
+    appendQuad(*m, at(i0, -h), at(o0, -h), at(o1, -h), at(i1, -h), {0, -1, 0});
     // The rims are round: each corner has the radial normal of its angle, so
     // the light runs smoothly along them instead of stepping from segment to segment.
     const glm::vec3 r0 = polar(1, a0, 0), r1 = polar(1, a1, 0);
-    quad(*m, {at(o0, -h), at(o0, h), at(o1, h), at(o1, -h)}, {r0, r0, r1, r1});
-    if (inner > 0.0f) quad(*m, {at(i0, -h), at(i1, -h), at(i1, h), at(i0, h)}, {-r0, -r1, -r1, -r0});
+    appendQuad(*m, {at(o0, -h), at(o0, h), at(o1, h), at(o1, -h)}, {r0, r0, r1, r1});
+    if (inner > 0.0f) appendQuad(*m, {at(i0, -h), at(i1, -h), at(i1, h), at(i0, h)}, {-r0, -r1, -r1, -r0});
     // The walls of a cut.
     glm::vec3 n0 = glm::normalize(polar(1, a0 - glm::half_pi<float>(), 0));
-    if (openBefore) quad(*m, at(i0, -h), at(i0, h), at(o0, h), at(o0, -h), n0);
+    if (openBefore) appendQuad(*m, at(i0, -h), at(i0, h), at(o0, h), at(o0, -h), n0);
     glm::vec3 n1 = glm::normalize(polar(1, a1 + glm::half_pi<float>(), 0));
-    if (openAfter) quad(*m, at(i1, -h), at(o1, -h), at(o1, h), at(i1, h), n1);
+    if (openAfter) appendQuad(*m, at(i1, -h), at(o1, -h), at(o1, h), at(i1, h), n1);
   }
   return m;
 }
@@ -160,9 +158,9 @@ MeshPtr makeRamp(float width, float height, float length) {
   auto m = std::make_shared<Mesh>();
   float w = width * 0.5f, l = length * 0.5f;
   glm::vec3 bl{-w, 0, -l}, br{w, 0, -l}, fl{-w, 0, l}, fr{w, 0, l}, tl{-w, height, l}, tr{w, height, l};
-  quad(*m, bl, br, fr, fl, {0, -1, 0});
-  quad(*m, fl, fr, tr, tl, {0, 0, 1});
-  quad(*m, bl, tl, tr, br, glm::normalize(glm::vec3(0, length, -height)));
+  appendQuad(*m, bl, br, fr, fl, {0, -1, 0});
+  appendQuad(*m, fl, fr, tr, tl, {0, 0, 1});
+  appendQuad(*m, bl, tl, tr, br, glm::normalize(glm::vec3(0, length, -height)));
   auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n) {
     auto base = std::uint32_t(m->positions.size());
     for (glm::vec3 p : {a, b, c}) {
@@ -179,7 +177,7 @@ MeshPtr makeRamp(float width, float height, float length) {
 MeshPtr makeQuad(glm::vec2 size) {
   auto m = std::make_shared<Mesh>();
   glm::vec2 h = size * 0.5f;
-  quad(*m, {-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}, {0, 0, -1});
+  appendQuad(*m, {-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}, {0, 0, -1});
   return m;
 }
 

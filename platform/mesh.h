@@ -27,6 +27,11 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 // that culls back faces wants them.
 std::vector<std::uint32_t> outwardWinding(const Mesh& mesh);
 
+// Appends a quad a-b-c-d (in order around its edge) as two triangles, with a
+// normal at each corner, or one normal for all.
+void appendQuad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]);
+void appendQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal);
+
 MeshPtr makeSphere(float radius = 0.5f, int segments = 24, int rings = 16);
 MeshPtr makeBox(glm::vec3 size = glm::vec3(1.0f));
 MeshPtr makeCylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);

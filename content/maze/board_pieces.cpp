@@ -13,16 +13,6 @@ using maze::Cell;
 using maze::CellPos;
 using maze::LevelMap;
 
-// A flat four-cornered face; the renderer winds it by its normal.
-void quad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
-  const auto first = std::uint32_t(m.positions.size());
-  for (glm::vec3 p : {a, b, c, d}) {
-    m.positions.push_back(p);
-    m.normals.push_back(normal);
-  }
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(first + i);
-}
-
 bool takes(const LevelMap& map, CellPos p, bool (*take)(Cell)) { return map.inside(p) && take(map.at(p)); }
 
 // The cell's sides in the board's space: x from the row's far side to its near one, z across.
@@ -65,7 +55,7 @@ MeshPtr sideFaces(const LevelMap& map, bool (*solid)(Cell), float y0, float y1) 
         while (c + n < map.cols && open({r, c + n}, side, 0)) ++n;
         const Span a = cellSpan(map, {r, c}), b = cellSpan(map, {r, c + n - 1});
         const float x = side > 0 ? a.x1 : a.x0;
-        quad(*m, {x, y0, a.z0}, {x, y0, b.z1}, {x, y1, b.z1}, {x, y1, a.z0}, {float(side), 0, 0});
+        appendQuad(*m, {x, y0, a.z0}, {x, y0, b.z1}, {x, y1, b.z1}, {x, y1, a.z0}, {float(side), 0, 0});
         c += n;
       }
     // Faces along the rows (normal along z), merged down each column.
@@ -79,7 +69,7 @@ MeshPtr sideFaces(const LevelMap& map, bool (*solid)(Cell), float y0, float y1) 
         while (r + n < map.rows && open({r + n, c}, 0, side)) ++n;
         const Span a = cellSpan(map, {r, c}), b = cellSpan(map, {r + n - 1, c});
         const float z = side > 0 ? a.z1 : a.z0;
-        quad(*m, {a.x0, y0, z}, {b.x1, y0, z}, {b.x1, y1, z}, {a.x0, y1, z}, {0, 0, float(side)});
+        appendQuad(*m, {a.x0, y0, z}, {b.x1, y0, z}, {b.x1, y1, z}, {a.x0, y1, z}, {0, 0, float(side)});
         r += n;
       }
   }
@@ -87,7 +77,6 @@ MeshPtr sideFaces(const LevelMap& map, bool (*solid)(Cell), float y0, float y1) 
 }
 
 }  // namespace
-
 
 bool hasFloor(Cell c) { return c != Cell::Hole && c != Cell::Lane && c != Cell::Goal && c != Cell::Lift; }
 bool isWall(Cell c) { return c == Cell::Wall || c == Cell::Post; }
@@ -119,7 +108,7 @@ MeshPtr floorTopMesh(const LevelMap& map) {
   auto m = std::make_shared<Mesh>();
   for (const CellRect& r : mergeCells(map, topOfFloor)) {
     const Span a = cellSpan(map, {r.row, r.col}), b = cellSpan(map, {r.row + r.rows - 1, r.col + r.cols - 1});
-    quad(*m, {a.x0, 0.0f, a.z0}, {a.x0, 0.0f, b.z1}, {b.x1, 0.0f, b.z1}, {b.x1, 0.0f, a.z0}, {0.0f, 1.0f, 0.0f});
+    appendQuad(*m, {a.x0, 0.0f, a.z0}, {a.x0, 0.0f, b.z1}, {b.x1, 0.0f, b.z1}, {b.x1, 0.0f, a.z0}, {0.0f, 1.0f, 0.0f});
   }
   return m;
 }
@@ -137,7 +126,7 @@ std::vector<WallTop> wallTops(const LevelMap& map) {
     const glm::vec3 centre{(a.x0 + b.x1) * 0.5f, kWallHeight, (a.z0 + b.z1) * 0.5f};
     const float x0 = a.x0 - centre.x, x1 = b.x1 - centre.x, z0 = a.z0 - centre.z, z1 = b.z1 - centre.z;
     auto m = std::make_shared<Mesh>();
-    quad(*m, {x0, 0.0f, z0}, {x0, 0.0f, z1}, {x1, 0.0f, z1}, {x1, 0.0f, z0}, {0, 1, 0});
+    appendQuad(*m, {x0, 0.0f, z0}, {x0, 0.0f, z1}, {x1, 0.0f, z1}, {x1, 0.0f, z0}, {0, 1, 0});
     tops.push_back({r, m, centre});
   };
   for (const CellRect& r : mergeCells(map, plainWall, withoutPost)) add(r);

@@ -228,13 +228,7 @@ MeshPtr squareSides(float half, float height) {
   for (std::uint32_t i = 0; i < 4; ++i) {
     const glm::vec2 a = corners[i] * half, b = corners[(i + 1) % 4] * half;
     const glm::vec2 out = glm::normalize(corners[i] + corners[(i + 1) % 4]);
-    const std::uint32_t first = std::uint32_t(sides->positions.size());
-    for (glm::vec3 p : {glm::vec3(a.x, 0.0f, a.y), glm::vec3(b.x, 0.0f, b.y), glm::vec3(b.x, -height, b.y),
-                        glm::vec3(a.x, -height, a.y)}) {
-      sides->positions.push_back(p);
-      sides->normals.push_back({out.x, 0.0f, out.y});
-    }
-    sides->indices.insert(sides->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    appendQuad(*sides, {a.x, 0.0f, a.y}, {b.x, 0.0f, b.y}, {b.x, -height, b.y}, {a.x, -height, a.y}, {out.x, 0.0f, out.y});
   }
   return sides;
 }

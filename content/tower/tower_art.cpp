@@ -24,15 +24,6 @@ glm::vec3 polar(float radius, float degrees, float y) {
   return {radius * std::cos(a), y, radius * std::sin(a)};
 }
 
-void addQuad(Mesh& m, const glm::vec3 (&corners)[4], const glm::vec3 (&normals)[4]) {
-  const auto base = std::uint32_t(m.positions.size());
-  for (int i = 0; i < 4; ++i) {
-    m.positions.push_back(corners[i]);
-    m.normals.push_back(normals[i]);
-  }
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
-}
-
 // The flat face at height y between the two arcs, in triangles as wide as the
 // arcs' steps allow: each joins the arc whose next corner lies nearer in angle.
 void addFace(Mesh& m, float y, glm::vec3 normal) {
@@ -62,7 +53,7 @@ void addRim(Mesh& m, float radius, int steps, float outwards) {
   for (int k = 0; k < steps; ++k) {
     const float d0 = kSectorDegrees * float(k) / float(steps), d1 = kSectorDegrees * float(k + 1) / float(steps);
     const glm::vec3 n0 = polar(outwards, d0, 0.0f), n1 = polar(outwards, d1, 0.0f);
-    addQuad(m, {polar(radius, d0, -kBottom), polar(radius, d0, -kTop), polar(radius, d1, -kTop), polar(radius, d1, -kBottom)},
+    appendQuad(m, {polar(radius, d0, -kBottom), polar(radius, d0, -kTop), polar(radius, d1, -kTop), polar(radius, d1, -kBottom)},
             {n0, n0, n1, n1});
   }
 }
@@ -77,7 +68,7 @@ MeshPtr sectorLook() {
   addRim(*m, kInnerRadius, kInnerSteps, -1.0f);
   for (const float d : {0.0f, kSectorDegrees}) {
     const glm::vec3 n = polar(1.0f, d == 0.0f ? -90.0f : d + 90.0f, 0.0f);
-    addQuad(*m, {polar(kInnerRadius, d, -kBottom), polar(kInnerRadius, d, -kTop), polar(kOuterRadius, d, -kTop),
+    appendQuad(*m, {polar(kInnerRadius, d, -kBottom), polar(kInnerRadius, d, -kTop), polar(kOuterRadius, d, -kTop),
                  polar(kOuterRadius, d, -kBottom)},
             {n, n, n, n});
   }
