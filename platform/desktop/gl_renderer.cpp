@@ -377,7 +377,8 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
   World& world = engine.world();
   const glm::vec2 size(target.size);
   const float aspect = size.x / std::max(size.y, 1.0f);
-  glm::vec2 min(1e30f), max(-1e30f);
+  const DrawTarget own{glm::ivec2(0), target.size};  // the rect from the target's origin
+  PixelBox all;
   for (Component* c : world.componentsOfType<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
     auto* cam = static_cast<Camera*>(c);
@@ -390,26 +391,12 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
       const glm::mat4 model = smoothing ? smoothing->placement(r->gameObject()) : r->gameObject().localToWorld();
       const auto [centre, radius] = placedSphere(model, g.centre, g.radius);
       if (planes.outside(centre, radius)) continue;  // not drawn
-      const glm::mat4 mvp = viewProj * model;
-      for (int k = 0; k < 8; ++k) {
-        glm::vec3 p{k & 1 ? g.boundsMax.x : g.boundsMin.x, k & 2 ? g.boundsMax.y : g.boundsMin.y,
-                    k & 4 ? g.boundsMax.z : g.boundsMin.z};
-        glm::vec4 clip = mvp * glm::vec4(p, 1.0f);
-        if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere on the screen
-          min = glm::vec2(0.0f);
-          max = size;
-          break;
-        }
-        glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-        min = glm::min(min, px);
-        max = glm::max(max, px);
-      }
+      all = unionOf(all, projectedBox(viewProj * model, g.boundsMin, g.boundsMax, own));
     }
   }
-  // A pixel more each way for edges that land between pixels.
-  lo = glm::ivec2(glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size));
-  hi = glm::ivec2(glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size));
-  return hi.x > lo.x && hi.y > lo.y;
+  lo = {all.x0, all.y0};
+  hi = {all.x1, all.y1};
+  return !all.empty();
 }
 
 void GlRenderer::beginPicture() {
