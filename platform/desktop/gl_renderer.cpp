@@ -786,6 +786,7 @@ void GlRenderer::drawUi(Engine& engine, DrawTarget target) {
     if (kept.alive() && e.object.isChildOf(kept)) return;
     if (kept_.draw(e, batch_, stats_.uiElements)) {
       kept = e.object;
+      ++stats_.keptPictures;
       return;
     }
     kept = {};

@@ -37,6 +37,7 @@ struct RenderStats {
   int sprites = 0;
   int particles = 0;
   int uiElements = 0;
+  int keptPictures = 0;  // user-interface groups placed from their kept pictures
   PixelTraffic pixels;  // of sprites, particles, trails, canvases and overlays
   // Of the display list: its commands, the commands played (one command
   // counts once for each rect it meets) and the window pixels drawn again.

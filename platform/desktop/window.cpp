@@ -239,7 +239,13 @@ class DesktopWindow final : public Subsystem {
     const DisplayList& list = renderer_->displayList();
     damage_.begin(window_w_, window_h_);
     list.addTo(damage_);
-    if (!partial_ || list.offscreen() || gui || guiDrew_) damage_.invalidate();
+    // Under the host's cards (a blended layer over the whole picture),
+    // software GL was seen to round the pixels over kept pictures' pieces a
+    // step apart in rects drawn again from those of the whole frame: such
+    // frames are drawn whole.
+    const DesktopHost* host = desktopHost();
+    const bool keptUnderCard = host && !host->overlay().empty() && renderer_->stats().keptPictures > 0;
+    if (!partial_ || list.offscreen() || gui || guiDrew_ || keptUnderCard) damage_.invalidate();
     damaged_ = damage_.finish();
     if (list.offscreen()) damage_.invalidate();
     guiDrew_ = gui;
