@@ -197,9 +197,10 @@ int DisplayList::play(const std::vector<PixelBox>& rects) const {
           glUniformMatrix4fv(k.uMvp, 1, GL_FALSE, glm::value_ptr(u.mvp));
           glUniformMatrix4fv(k.uModel, 1, GL_FALSE, glm::value_ptr(u.model));
           glUniformMatrix3fv(k.uNormal, 1, GL_FALSE, glm::value_ptr(u.normal));
-          glUniform4fv(k.uColor, 1, glm::value_ptr(u.color));
-          glUniform1f(k.uGloss, u.gloss);
-          glUniform4fv(k.uClip, 2, glm::value_ptr(u.clip[0]));
+          glVertexAttrib4fv(kMeshColor, glm::value_ptr(u.color));
+          glVertexAttrib1f(kMeshGloss, u.gloss);
+          glVertexAttrib4fv(kMeshClip0, glm::value_ptr(u.clip[0]));
+          glVertexAttrib4fv(kMeshClip1, glm::value_ptr(u.clip[1]));
           glUniform3fv(k.uToLight, 1, glm::value_ptr(u.toLight));
           glUniform3fv(k.uLightColor, 1, glm::value_ptr(u.lightColor));
           glUniform3fv(k.uAmbient, 1, glm::value_ptr(u.ambient));
