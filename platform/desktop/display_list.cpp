@@ -121,11 +121,13 @@ void DisplayList::blit(const BlitCall& call) {
   if (call.to == 0) footprint(call.target, 0);
 }
 
-void DisplayList::footprint(const PixelBox& box, std::uint64_t key) {
+void DisplayList::footprint(const PixelBox& box, std::uint64_t key) { footprint(box, key, 0, 0); }
+
+void DisplayList::footprint(const PixelBox& box, std::uint64_t key, std::uint32_t first, std::uint32_t count) {
   Command& c = commands_.back();
   const PixelBox b = intersection(box, c.state.scissor);
   if (b.empty()) return;
-  footprints_.push_back({b, foldKey(c.key, key)});
+  footprints_.push_back({b, foldKey(c.key, key), first, count});
   c.end = std::uint32_t(footprints_.size());
   c.bounds = unionOf(c.bounds, b);
 }
@@ -144,6 +146,8 @@ bool DisplayList::meets(const Command& c, const PixelBox& rect) const {
 int DisplayList::play(const std::vector<PixelBox>& rects) const {
   StateSetter set;
   int played = 0;
+  std::vector<GLsizei> counts;  // of a batch's runs drawn into a rect
+  std::vector<const void*> offsets;
   for (const PixelBox& rect : rects) {
     // The rect's pixels must not depend on the last frame's: cleared first,
     // unless the first thing to draw there is a clear that covers it.
@@ -206,7 +210,26 @@ int DisplayList::play(const std::vector<PixelBox>& rects) const {
           glUniform3fv(k.uAmbient, 1, glm::value_ptr(u.ambient));
           glUniform3fv(k.uEye, 1, glm::value_ptr(u.eye));
           set.vertexArray(k.vao);
-          glDrawElements(GL_TRIANGLES, k.count, GL_UNSIGNED_INT, nullptr);
+          if (c.first == c.end || footprints_[c.first].count == 0) {
+            glDrawElements(GL_TRIANGLES, k.count, GL_UNSIGNED_INT, nullptr);
+            break;
+          }
+          // A batch: the runs of its meshes that meet the rect, in one call.
+          counts.clear();
+          offsets.clear();
+          for (std::uint32_t i = c.first; i < c.end; ++i) {
+            const Footprint& f = footprints_[i];
+            if (window && !f.box.meets(rect)) continue;
+            const std::size_t at = std::size_t(f.first) * sizeof(std::uint32_t);
+            if (!counts.empty() && reinterpret_cast<std::size_t>(offsets.back()) +
+                                           std::size_t(counts.back()) * sizeof(std::uint32_t) == at)
+              counts.back() += GLsizei(f.count);
+            else {
+              counts.push_back(GLsizei(f.count));
+              offsets.push_back(reinterpret_cast<const void*>(at));
+            }
+          }
+          glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), GLsizei(counts.size()));
           break;
         }
         case Kind::Blit: {

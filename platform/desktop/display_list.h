@@ -80,7 +80,7 @@ class DisplayList {
   // Clears the scissor's rect of `state`'s framebuffer: its colour and/or depth.
   void clear(glm::vec4 color, bool colorBuffer, bool depthBuffer);
   // A run of shape triangles or a mesh's draw (or a batch's: one footprint
-  // for each of its meshes); its footprints follow
+  // for each of its meshes, with its run of indices); its footprints follow
   // (footprint()). `key` covers what the call's pixels depend on beyond
   // `state` and each footprint's own key.
   void shapes(const ShapeCall& call, std::uint64_t key);
@@ -90,6 +90,9 @@ class DisplayList {
   // A box of window pixels the last command may touch, with a key of what
   // its pixels there depend on.
   void footprint(const PixelBox& box, std::uint64_t key);
+  // A footprint of one mesh of a batch, which draws `count` indices from
+  // `first`: a rect drawn again plays only the meshes whose footprints meet it.
+  void footprint(const PixelBox& box, std::uint64_t key, std::uint32_t first, std::uint32_t count);
 
   std::size_t size() const { return commands_.size(); }
   // Whether some command draws offscreen: the frame's footprints then do not
@@ -118,6 +121,7 @@ class DisplayList {
   struct Footprint {
     PixelBox box;
     std::uint64_t key;
+    std::uint32_t first = 0, count = 0;  // a batch's mesh: its indices
   };
   void add(Kind kind, std::uint32_t index, std::uint64_t key);
   bool meets(const Command& c, const PixelBox& rect) const;

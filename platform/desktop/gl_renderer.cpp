@@ -470,7 +470,12 @@ void GlRenderer::flushMeshes() {
     call.u.gloss = 0.0f;
     call.u.clip[0] = call.u.clip[1] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     list_.mesh(call, kBatchKey);
-    for (std::size_t i = 0; i < run.members.size(); ++i) list_.footprint(run.footprints[i], run.members[i].key());
+    std::uint32_t first = 0;  // the member's indices follow those before it
+    for (std::size_t i = 0; i < run.members.size(); ++i) {
+      const auto count = std::uint32_t(run.members[i].indices->size());
+      list_.footprint(run.footprints[i], run.members[i].key(), first, count);
+      first += count;
+    }
     ++stats_.meshBatches;
   }
   list_.state = outer;
