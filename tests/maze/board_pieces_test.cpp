@@ -118,6 +118,7 @@ TEST(BoardPieces, ATopOverSeveralRowsIsPaintedOverWhatLiesBesideItFarther) {
   Engine engine;
   installPhysics(engine);
   registerContent(engine);
+  engine.screen().setPictureDrawn(true);  // the order is set only for a picture
   ASSERT_TRUE(engine.loadScene("1"));
   engine.frame();
   const LevelMap map = level(1);
