@@ -312,7 +312,7 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.wound.size() * sizeof(std::uint32_t)), g.wound.data(),
                GL_STATIC_DRAW);
-  // Colour and gloss stay constant attributes, set by each draw.
+  // Colour, gloss and clip planes stay constant attributes, set by each draw.
   glEnableVertexAttribArray(kMeshPosition);
   glVertexAttribPointer(kMeshPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   glEnableVertexAttribArray(kMeshNormal);
@@ -476,7 +476,6 @@ void GlRenderer::flushMeshes() {
       list_.footprint(run.footprints[i], run.members[i].key(), first, count);
       first += count;
     }
-    ++stats_.meshBatches;
   }
   list_.state = outer;
   run.members.clear();

@@ -35,7 +35,6 @@ struct DrawTarget {
 
 struct RenderStats {
   int meshes = 0;
-  int meshBatches = 0;  // draws of several meshes as one
   int sprites = 0;
   int particles = 0;
   int uiElements = 0;
@@ -129,8 +128,8 @@ class GlRenderer {
   std::uint64_t atlasEpoch_ = 0;
   std::uint64_t uploads_ = 0;  // of meshes, ever
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
-  // Consecutive mesh draws with the same program, state, light
-  // and eye, not recorded yet: one draw of a batch when there are several.
+  // Consecutive mesh draws with the same program, state, light and eye, not
+  // recorded yet: one draw of a batch when there are several.
   struct PendingMeshes {
     MeshCall call;  // the first's, as it draws alone
     DrawState state;
