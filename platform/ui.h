@@ -92,6 +92,15 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 };
 
+// Asks the window's renderer to draw the element and everything under it from
+// a kept picture: drawn once into a texture, then placed each frame under the
+// element's own transform, and drawn again only when what it shows changes.
+// For a group whose content stands while it moves or scales (a pulsing
+// button). Headless runs and the logic ignore it.
+class KeptPicture : public Component {
+  BG_COMPONENT(KeptPicture)
+};
+
 // A click handler bound by name: an operation of a component on a target object.
 struct ClickBinding {
   GameObject target;

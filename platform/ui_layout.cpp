@@ -91,6 +91,11 @@ void forEachUiElement(const World& world, glm::vec2 screen, const std::function<
   }
 }
 
+void forEachUiElementBelow(const UiElement& parent, const std::function<void(const UiElement&)>& visit) {
+  const Frame f{parent.rect, parent.toScreen, parent.alpha, parent.blocksRaycasts, parent.interactable};
+  for (GameObject c : parent.object.children()) visitTree(c, f, parent.canvasOrder, visit);
+}
+
 bool findUiElement(const World& world, glm::vec2 screen, GameObject object, UiElement& out) {
   bool found = false;
   forEachUiElement(world, screen, [&](const UiElement& e) {

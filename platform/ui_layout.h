@@ -48,6 +48,11 @@ UiRect layoutRect(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm
 // Every active element under every active canvas, in drawing order: canvases
 // by rising sorting order, then depth first in child order.
 void forEachUiElement(const World& world, glm::vec2 screenSize, const std::function<void(const UiElement&)>& visit);
+// The elements under `parent` (not itself), laid out from it as given (its
+// rect, its matrix to the screen, what its groups say): what forEachUiElement
+// visits below it, placed by another matrix (a picture of the element drawn
+// elsewhere, kept_pictures.h).
+void forEachUiElementBelow(const UiElement& parent, const std::function<void(const UiElement&)>& visit);
 // The one element of an object, if it is under a canvas and active.
 bool findUiElement(const World& world, glm::vec2 screenSize, GameObject object, UiElement& out);
 

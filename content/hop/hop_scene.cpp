@@ -286,7 +286,8 @@ void buildPlayPanel(World& w, GameObject canvas, GameObject keeper, MenuManager&
       kit::text(w, panel, "tapToJump", kit::say(w, texts::kTapToJump), at(kit::kBottom, {0, 330}, {600, 80}), ink(48)).gameObject();
 }
 
-void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
+// Returns the button that plays again.
+GameObject buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
   GameObject panel = kit::fill(w, canvas, "PanelEnd");
   kit::paint(panel, Shape::Rect, {kDim, 0.0f, true});
   menu.panelEnd = panel;
@@ -345,6 +346,7 @@ void buildEndPanel(World& w, GameObject canvas, GameObject keeper, GameObject ca
              makeSprite(kCharacters[1].name, kCharacters[1].shape), {kWhite});
   kit::text(w, menu.btnNewCharacter, "Label", kit::say(w, texts::kNewCharacter), at(kCenter, {45, 0}, {270, 60}), ink(36));
   menu.btnNewCharacter.setActive(false);
+  return restart;
 }
 
 void buildCharacterPanel(World& w, GameObject canvas, GameObject keeper, GameObject camera, MenuManager& menu) {
@@ -467,13 +469,13 @@ void buildGame3(World& w) {
   audio.soundBounce = hop_sounds::bounce();
   audio.soundNewRecord = hop_sounds::newRecord();
   keeper.addComponent<EventManager>();
-  keeper.addComponent<HopBot>();
+  auto& bot = keeper.addComponent<HopBot>();
 
   GameObject canvas = w.create(names::kCanvas);
   canvas.addComponent<Canvas>();
   drawnLines(w, camera, canvas, line, drawn);
   buildPlayPanel(w, canvas, keeper, menu);
-  buildEndPanel(w, canvas, keeper, camera, menu);
+  bot.restartButton = buildEndPanel(w, canvas, keeper, camera, menu);
   buildCharacterPanel(w, canvas, keeper, camera, menu);
   // After the panels, so the score and the record badge show over their dim (both lie above the cards).
   menu.score = kit::text(w, canvas, "score", "0", at(kTop, {0, -190}, {400, 140}), {120, kInk}).gameObject();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hop/game_manager.h"
+#include "platform/engine.h"
 #include "platform/ui.h"
 
 namespace bg {
@@ -35,6 +36,7 @@ void cull(GameObject o, float left, float right, const std::vector<std::string>&
 }  // namespace
 
 void HopView::lateUpdate() {
+  if (!engine().screen().pictureDrawn()) return;  // nothing to show: headless
   GameObject camera = gameObject();
   const glm::vec3 eye = camera.position();
   const bool over = GameManager::instance && GameManager::instance->IsGameOver;

@@ -166,6 +166,8 @@ GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c
   picture.setLocalScale(glm::vec3(kPictureScale, kPictureScale, 1.0f));
   c.picture(w, picture);
   kit::text(w, b, "Label", kit::say(w, c.label), centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
+  // It breathes all the time while its content stands: drawn from a kept picture.
+  b.addComponent<KeptPicture>();
   return b;
 }
 
@@ -233,6 +235,7 @@ void buildMainmenu(World& w) {
   GameObject more = button(w, background, camera, "OnMoreGameBtn", centred(kBottom, {0, 110}, {420, 92}),
                            {rgba255(255, 152, 0), 1.0f}, ButtonEffect::kSingleTag);
   kit::caption(w, more, kit::say(w, texts::kMoreGames), {44, kWhite, true}, {400, 64});
+  more.addComponent<KeptPicture>();
 
   GameObject panel = moreGamesPanel(w, background, camera);
   panel.setActive(false);

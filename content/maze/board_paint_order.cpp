@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/world.h"
 
 namespace bg {
@@ -14,7 +15,7 @@ namespace {
 // Farther than anything on the board: the floor's bound is the only one near.
 constexpr float kOneSlabApart = 1000.0f;
 
-struct Key {
+struct PaintKey {
   int group;
   float row;     // how far the thing's row lies from the eye along the rows
   float across;  // how far it lies from the eye across them
@@ -25,6 +26,7 @@ struct Key {
 }  // namespace
 
 void BoardPaintOrder::lateUpdate() {
+  if (!engine().screen().pictureDrawn()) return;  // only the picture reads the order
   Camera* camera = Camera::main(world());
   if (!camera || !board) return;
   // Slabs across the board: under its floor's top, up to the walls' tops
@@ -40,7 +42,7 @@ void BoardPaintOrder::lateUpdate() {
     return (row - float(rows - 1) * 0.5f) * cell;
   };
   auto rowDistance = [&](float x) { return std::abs(rowCentre(x) - eye.x); };
-  std::vector<Key> keys;
+  std::vector<PaintKey> keys;
   keys.reserve(pieces.size() + 1);
   auto add = [&](const MeshRenderer& r, const Piece& piece, std::size_t index) {
     const glm::vec3 at = board.inverseTransformPoint(r.gameObject().position());
@@ -62,10 +64,10 @@ void BoardPaintOrder::lateUpdate() {
     }
     add(*r, {ball, group}, ballIndex);
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+  std::sort(keys.begin(), keys.end(), [](const PaintKey& a, const PaintKey& b) {
     return std::tie(a.group, b.row, b.across, a.height, a.piece) < std::tie(b.group, a.row, a.across, b.height, b.piece);
   });
-  const auto ballAt = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return k.piece == ballIndex; });
+  const auto ballAt = std::find_if(keys.begin(), keys.end(), [&](const PaintKey& k) { return k.piece == ballIndex; });
   const int ballRank = ballAt == keys.end() ? int(keys.size()) : int(ballAt - keys.begin());
   for (int i = 0; i < int(keys.size()); ++i) {
     MeshRenderer* r = keys[std::size_t(i)].piece == ballIndex ? ball.get() : pieces[keys[std::size_t(i)].piece].renderer.get();

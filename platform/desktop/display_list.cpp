@@ -134,6 +134,12 @@ void DisplayList::addTo(DamageGrid& grid) const {
   for (const Footprint& f : footprints_) grid.add(f.box, f.key);
 }
 
+std::uint64_t DisplayList::key() const {
+  std::uint64_t k = 0;
+  for (const Footprint& f : footprints_) k = foldKey(foldKey(k, hashBytes(&f.box, sizeof f.box)), f.key);
+  return k;
+}
+
 bool DisplayList::meets(const Command& c, const PixelBox& rect) const {
   if (!c.bounds.meets(rect)) return false;
   for (std::uint32_t i = c.first; i < c.end; ++i)
@@ -141,7 +147,7 @@ bool DisplayList::meets(const Command& c, const PixelBox& rect) const {
   return false;
 }
 
-int DisplayList::play(const std::vector<PixelBox>& rects) const {
+int DisplayList::play(const std::vector<PixelBox>& rects, unsigned framebuffer) const {
   StateSetter set;
   int played = 0;
   for (const PixelBox& rect : rects) {
@@ -149,21 +155,22 @@ int DisplayList::play(const std::vector<PixelBox>& rects) const {
     // unless the first thing to draw there is a clear that covers it.
     const Command* first = nullptr;
     for (const Command& c : commands_)
-      if (c.state.framebuffer == 0 && meets(c, rect)) {
+      if (c.state.framebuffer == framebuffer && meets(c, rect)) {
         first = &c;
         break;
       }
     if (!first || first->kind != Kind::Clear || !clears_[first->index].colorBuffer ||
         !first->state.scissor.contains(rect)) {
       DrawState window;
+      window.framebuffer = framebuffer;
       window.viewport = rect;
       set.set(window, rect, true);
       glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const Command& c : commands_) {
-      // Offscreen pictures are drawn whole (their frames are damaged whole).
-      const bool window = c.state.framebuffer == 0;
+      // Other framebuffers' pictures are drawn whole (their frames are damaged whole).
+      const bool window = c.state.framebuffer == framebuffer;
       if (window && !meets(c, rect)) continue;
       const PixelBox scissor = window ? intersection(c.state.scissor, rect) : c.state.scissor;
       if (scissor.empty()) continue;

@@ -87,9 +87,12 @@ class DisplayList {
   bool offscreen() const { return offscreen_; }
   // The footprints in playing order, each clipped to its command's scissor.
   void addTo(DamageGrid& grid) const;
-  // For each rect: clears it (unless a clear covers it first), then plays
-  // the commands that meet it, clipped to it. Returns the commands played.
-  int play(const std::vector<PixelBox>& rects) const;
+  // One key of every footprint, box and key, in order: equal keys, equal pictures.
+  std::uint64_t key() const;
+  // For each rect of `framebuffer` (0: the window): clears it (unless a clear
+  // covers it first), then plays the commands that meet it, clipped to it;
+  // commands into other framebuffers play whole. Returns the commands played.
+  int play(const std::vector<PixelBox>& rects, unsigned framebuffer = 0) const;
 
  private:
   enum class Kind : std::uint8_t { Clear, Shapes, Mesh, Blit };

@@ -14,6 +14,7 @@
 
 #include "platform/desktop/display_list.h"
 #include "platform/desktop/font.h"
+#include "platform/desktop/kept_pictures.h"
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/shape_batch.h"
 #include "platform/mesh.h"
@@ -114,15 +115,10 @@ class GlRenderer {
   void releaseUnusedMeshes();
   void uploadAtlas();
   void begin(DrawTarget target);
-  // Paints an opaque upright rect (screen corners `c`) as a plain colour on
-  // whole pixels; false when it is not one.
-  bool solidRect(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top, DrawTarget target);
-  void drawText(const std::string& text, float fontSize, glm::vec2 rectSize, int alignment, const glm::mat4& toScreen,
-                glm::vec2 origin, glm::vec4 color, bool shadow);
-
   Font font_;
   DisplayList list_;
   ShapeBatch batch_;
+  KeptPictures kept_;  // of user-interface groups that only move or scale
   // Lit at the corners, lit at every pixel (curved meshes near the camera), unlit.
   MeshProgram lit_, litPerPixel_, unlit_;
   unsigned atlasTexture_ = 0;

@@ -169,7 +169,7 @@ bool ShapeBatch::Run::overlaps(const Box& b) const {
   return false;
 }
 
-void ShapeBatch::place(int kind, bool blend) {
+void ShapeBatch::place(int kind, bool blend, unsigned texture, std::uint64_t key) {
   if (piece_.empty()) return;
   Box box;
   double area = 0.0;
@@ -193,7 +193,7 @@ void ShapeBatch::place(int kind, bool blend) {
   Run* target = nullptr;
   for (int i = int(used_) - 1, looked = 0; i >= 0 && looked < kLookBack; --i, ++looked) {
     Run& r = runs_[std::size_t(i)];
-    if (r.kind == kind && r.blend == blend) {
+    if (r.kind == kind && r.blend == blend && r.texture == texture) {
       if (r.vertices.size() + piece_.size() <= kMaxRunVertices) target = &r;
       break;
     }
@@ -204,6 +204,7 @@ void ShapeBatch::place(int kind, bool blend) {
     target = &runs_[used_++];
     target->kind = kind;
     target->blend = blend;
+    target->texture = texture;
     target->vertices.clear();
     target->pieces.clear();
     target->keys.clear();
@@ -213,7 +214,7 @@ void ShapeBatch::place(int kind, bool blend) {
   target->bounds.min = glm::min(target->bounds.min, box.min);
   target->bounds.max = glm::max(target->bounds.max, box.max);
   target->pieces.push_back(box);
-  target->keys.push_back(hashBytes(piece_.data(), piece_.size() * sizeof(ShapeVertex)));
+  target->keys.push_back(foldKey(hashBytes(piece_.data(), piece_.size() * sizeof(ShapeVertex)), key));
   piece_.clear();
 }
 
@@ -291,6 +292,18 @@ void ShapeBatch::solid(const glm::vec3 c[4], glm::vec4 color, glm::vec4 top) {
         {});
 }
 
+void ShapeBatch::picture(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, bool blend,
+                         unsigned texture, std::uint64_t key) {
+  if (triangles.empty() || half.x <= 0.0f || half.y <= 0.0f) return;
+  const glm::vec3 alongX = (c[1] - c[0]) / (2.0f * half.x), alongY = (c[3] - c[0]) / (2.0f * half.y);
+  const glm::vec4 params{float(QuadKind::Picture), 0, 0, 1};
+  for (glm::vec2 l : triangles) {
+    const glm::vec2 uv = (l + half) / (2.0f * half);
+    piece_.push_back({c[0] + alongX * (l.x + half.x) + alongY * (l.y + half.y), l, half, uv, glm::vec4(1.0f), params, {}});
+  }
+  place(int(QuadKind::Picture), blend, texture, key);
+}
+
 void ShapeBatch::flush() {
   if (used_ == 0) return;
   if (beforeDraw) beforeDraw();
@@ -305,7 +318,7 @@ void ShapeBatch::flush() {
     ShapeCall call;
     call.program = p.id;
     call.vao = vao_;
-    call.texture = atlas_;
+    call.texture = r.texture ? r.texture : atlas_;
     call.uViewProj = p.uViewProj;
     call.uAtlas = p.uAtlas;
     call.first = int(frame_.size());

@@ -78,6 +78,12 @@ class ShapeBatch {
   // A plain colour with hard edges (an opaque upright rect on whole pixels),
   // running from `color` at the bottom to `top`.
   void solid(const glm::vec3 corners[4], glm::vec4 color, glm::vec4 top);
+  // Pieces of a kept picture (kept_pictures.h) over the quad `corners` of
+  // `half` size: triangles in its local units (-half..half), the texture's
+  // corners on the quad's; `blend` off where the picture is opaque. `key`
+  // changes whenever the texture's content does.
+  void picture(const glm::vec3 corners[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, bool blend,
+               unsigned texture, std::uint64_t key);
 
   // The projection and the size in pixels of the viewport it maps to (how
   // many pixels a shape covers decides whether it is split).
@@ -112,6 +118,7 @@ class ShapeBatch {
   struct Run {
     int kind = 0;
     bool blend = true;
+    unsigned texture = 0;  // a picture's; 0: the glyph atlas
     std::vector<ShapeVertex> vertices;
     Box bounds;               // of all its pieces
     std::vector<Box> pieces;  // each piece's own
@@ -129,8 +136,9 @@ class ShapeBatch {
   // Triangles given in the quad's local units, coloured from `bottom` to `top`.
   void pieces(const glm::vec3 c[4], glm::vec2 half, const std::vector<glm::vec2>& triangles, int kind, bool blend,
               glm::vec4 bottom, glm::vec4 top, glm::vec4 params, glm::vec4 arc);
-  // Moves the triangles in `piece_` into the run they may join.
-  void place(int kind, bool blend);
+  // Moves the triangles in `piece_` into the run they may join; `key` goes
+  // into the piece's own (what its pixels depend on beyond its vertices).
+  void place(int kind, bool blend, unsigned texture = 0, std::uint64_t key = 0);
   // Screen pixels per local unit along the quad's axes; 0 where unknown.
   glm::vec2 pixelsPerUnit(const glm::vec3 c[4], glm::vec2 half) const;
   bool toPixels(const glm::vec3& p, glm::vec2& out) const;

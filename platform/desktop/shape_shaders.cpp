@@ -158,10 +158,24 @@ out vec4 oColor;
 void main() { oColor = vColor; }
 )";
 
+// A kept picture: its texture holds premultiplied colours (what blending
+// layers over a clear of nothing leaves), read back as plain ones for the
+// usual blending.
+const char* const kPictureFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uAtlas;
+out vec4 oColor;
+void main() {
+  vec4 c = texture(uAtlas, vUv);
+  oColor = vec4(c.rgb / max(c.a, 1e-6), c.a);
+}
+)";
+
 }  // namespace
 
 std::string shapeFragmentSource(int kind) {
   if (kind == int(QuadKind::Flat)) return kFlatFragment;
+  if (kind == int(QuadKind::Picture)) return kPictureFragment;
   return "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + kFragment;
 }
 

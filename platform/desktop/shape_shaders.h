@@ -12,8 +12,9 @@ namespace bg {
 // Kinds beyond the sprite shapes (`Shape`). Flat is a plain colour: the
 // covered inside of a shape, trails, solid rects; software GL paints it on a
 // fast path. A shadowed glyph draws its shadow and its face from one quad
-// (the field read twice, once shifted): one blended pass, not two.
-enum class QuadKind : int { Glyph = 100, Soft = 101, Flat = 102, ShadowedGlyph = 103 };
+// (the field read twice, once shifted): one blended pass, not two. A picture
+// is a kept picture's texture of premultiplied colours (kept_pictures.h).
+enum class QuadKind : int { Glyph = 100, Soft = 101, Flat = 102, ShadowedGlyph = 103, Picture = 104 };
 
 extern const char* const kShapeVertexSource;
 // The fragment shader for quads of `kind` (a `Shape` or a `QuadKind`).

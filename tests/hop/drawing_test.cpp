@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "content/hop/hop_look.h"
 #include "hop/color_ctrl.h"
@@ -42,6 +43,7 @@ void expectOnlyPicturesInViewDrawn(GameObject o, float left, float right) {
 }
 
 TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPicturesInViewAreDrawn) {
+  engine.screen().setPictureDrawn(true);
   engine.setBotPlays(true);
   play(2);
   seconds(6.0f);  // rows and segments have moved on
@@ -70,6 +72,7 @@ TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPi
 }
 
 TEST_F(HopGame, FromTheGameOverTheLinesHangInTheWorldWhereTheCourseHasThemAsTheCameraShakes) {
+  engine.screen().setPictureDrawn(true);
   play(2);
   player().GameOver();
   bool shook = false;
@@ -85,6 +88,23 @@ TEST_F(HopGame, FromTheGameOverTheLinesHangInTheWorldWhereTheCourseHasThemAsTheC
     }
   }
   EXPECT_TRUE(shook);
+}
+
+// Headless, nothing draws the course: its pictures are left as the scene made
+// them and the view spends nothing on them.
+TEST_F(HopGame, WithoutAPictureNothingIsCulled) {
+  engine.setBotPlays(true);
+  play(2);
+  seconds(6.0f);
+  int off = 0;
+  std::function<void(GameObject)> count = [&](GameObject o) {
+    if (auto* s = o.getComponent<SpriteRenderer>()) off += !s->enabled();
+    for (GameObject c : o.children()) count(c);
+  };
+  GameObject camera = engine.world().find("Main Camera");
+  count(camera.findChild("Clouds"));
+  count(camera.findChild("Mountains"));
+  EXPECT_EQ(off, 0);
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST(BoardPieces, TheWallsTopsArePaintedOverEverythingUnderThem) {
   Engine engine;
   installPhysics(engine);
   registerContent(engine);
+  engine.screen().setPictureDrawn(true);  // the order is set only for a picture
   ASSERT_TRUE(engine.loadScene("50"));
   for (int i = 0; i < 3; ++i) engine.frame();
   World& w = engine.world();

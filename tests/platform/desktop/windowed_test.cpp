@@ -61,6 +61,17 @@ void expectColor(const Picture& p, int x, int y, glm::vec3 want, const char* wha
   EXPECT_NEAR(got.z, want.z, 0.06f) << what;
 }
 
+// Content skips work done only for the picture while nothing draws it.
+TEST_F(Windowed, TheScreenSaysThePictureIsDrawnWhileTheWindowIsOpen) {
+  EXPECT_FALSE(engine_.screen().pictureDrawn());
+  WindowOptions o = shot(720, 1280, "", 3);
+  int drawn = 0;
+  o.eachFrame = [&](Engine& e) { drawn += e.screen().pictureDrawn(); };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_EQ(drawn, 3);
+  EXPECT_FALSE(engine_.screen().pictureDrawn());
+}
+
 TEST_F(Windowed, ScreenshotShowsTheSceneAtItsPlaces) {
   std::string png = file("chart.png");
   ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 3)), 0);
@@ -142,6 +153,68 @@ TEST_F(Windowed, AnImageWithATopColourRunsFromItsBottomToItsTop) {
     }
     EXPECT_LT(p.at(x, low).y + 0.05f, p.at(x, high).y) << int(c.shape) << " at " << x;
   }
+}
+
+TEST_F(Windowed, AKeptPictureLooksLikeItsGroupDrawnDirectlyAndFollowsItsChanges) {
+  // Two like groups over the chart, scaled by 1.04 around their middles: a
+  // rounded face with a disc and a text on it; the left one is drawn from a
+  // kept picture. After the first pictures the disc turns blue and the
+  // groups grow: the kept picture must follow both.
+  GameObject canvas = engine_.world().create("Groups");
+  canvas.addComponent<Canvas>();
+  std::vector<GameObject> groups, discs;
+  for (float x : {-180.0f, 180.0f}) {
+    GameObject g = engine_.world().create("Group", canvas);
+    g.addComponent<RectTransform>().place({0.5f, 0.5f}, {x, 0}, {280, 200});
+    auto& face = g.addComponent<Image>();
+    face.sprite.shape = Shape::RoundedRect;
+    face.sprite.radius = 0.22f;
+    face.color = {0.9f, 0.3f, 0.25f, 1.0f};
+    g.setLocalScale(glm::vec3(1.04f, 1.04f, 1.0f));
+    GameObject disc = engine_.world().create("Disc", g);
+    disc.addComponent<RectTransform>().place({0.5f, 0.5f}, {-70, 20}, {90, 90});
+    auto& d = disc.addComponent<Image>();
+    d.sprite.shape = Shape::Circle;
+    d.color = {0.2f, 0.8f, 0.3f, 1.0f};
+    GameObject label = engine_.world().create("Label", g);
+    label.addComponent<RectTransform>().place({0.5f, 0.0f}, {40, 40}, {160, 60});
+    auto& t = label.addComponent<Text>();
+    t.text = "Kept 球";
+    t.fontSize = 40;
+    t.shadow = true;
+    groups.push_back(g);
+    discs.push_back(disc);
+  }
+  groups[0].addComponent<KeptPicture>();
+  std::string png = file("kept.png");
+  WindowOptions o = shot(720, 1280, png, 6);
+  o.eachFrame = [&](Engine& e) {
+    if (e.frameCount() != 3) return;
+    for (GameObject d : discs) d.getComponent<Image>()->color = {0.2f, 0.3f, 0.9f, 1.0f};
+    for (GameObject g : groups) g.setLocalScale(glm::vec3(1.1f, 1.1f, 1.0f));
+  };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  Picture p = load(png);
+  ASSERT_EQ(p.width, 720);
+  // The kept group's pixels against the other's, 360 to its right (the chart
+  // behind them differs): the face, the disc and the text, through the
+  // picture's filter.
+  double sum = 0.0, worst = 0.0;
+  int n = 0;
+  for (int y = 640 - 80; y <= 640 + 80; ++y)
+    for (int x = 180 - 150; x <= 180 + 150; ++x) {
+      const glm::vec3 d = glm::abs(p.at(x, y) - p.at(x + 360, y));
+      const double m = std::max({d.x, d.y, d.z});
+      sum += m;
+      worst = std::max(worst, m);
+      ++n;
+    }
+  EXPECT_LT(sum / n, 0.01) << "worst " << worst;
+  EXPECT_LT(worst, 0.5);
+  // The disc is blue in both; the face reaches as far as the group's new scale takes it.
+  expectColor(p, 180 - 77, 640 + 22, {0.2f, 0.3f, 0.9f}, "the kept group's disc");
+  expectColor(p, 180 - 152, 640, {0.9f, 0.3f, 0.25f}, "the kept group's face at its grown side");
+  expectColor(p, 540 - 152, 640, {0.9f, 0.3f, 0.25f}, "the other group's face at its grown side");
 }
 
 TEST_F(Windowed, TheFlatLayersCountTheirPixelsOpaqueApartFromBlendedAndOnlyOnThePicture) {
