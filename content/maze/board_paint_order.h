@@ -20,7 +20,8 @@
 // ball is gone the goal's burst (order 0) comes after everything. The
 // camera's paint slabs are set too: one under the floor's top and one over
 // it (across the tilting board), so that the part of the ball's trail that
-// the tilt left under the floor is cut off and painted under it.
+// the tilt left under the floor is cut off and painted under it. Only the
+// picture reads the order: while none is drawn (headless) it is left as it is.
 #include <cstdint>
 #include <vector>
 
