@@ -8,6 +8,8 @@
 #include "hop/move_player.h"
 #include "platform/engine.h"
 #include "platform/physics/physics2d.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
 
 namespace bg {
 
@@ -58,11 +60,30 @@ bool HopBot::wantsHop(glm::vec2 ball, glm::vec2 velocity, const MovePlayer& play
   return withHop <= c.x + aim;
 }
 
+void HopBot::playAgain(int score) {
+  auto* button = restartButton ? restartButton.getComponent<Button>() : nullptr;
+  if (!button || !button->pressable()) return;
+  Engine& e = engine();
+  UiElement element;
+  if (!findUiElement(world(), {float(e.screen().width()), float(e.screen().height())}, restartButton, element)) return;
+  e.log().infof("hop bot: game over after {} points, playing again", score);
+  const glm::vec2 at = glm::vec2(element.toScreen * glm::vec4(element.rect.center(), 0.0f, 1.0f));
+  e.input().queue({InputEvent::Kind::PointerDown, 0, at, Key::Space});
+  e.input().queue({InputEvent::Kind::PointerUp, 0, at, Key::Space});
+}
+
 void HopBot::update() {
   if (!engine().botPlays()) return;
   if (cooldown_ > 0) --cooldown_;
   GameManager* gm = GameManager::instance.get();
-  if (!gm || gm->IsGameOver || !gm->Player || cooldown_ > 0) return;
+  if (gm && gm->IsGameOver) {
+    overFor_ += engine().time().unscaledDeltaTime();
+    if (overFor_ < restSeconds) return;
+    overFor_ = 0.0f;  // pressed again a rest later should this press miss
+    playAgain(gm->Score);
+    return;
+  }
+  if (!gm || !gm->Player || cooldown_ > 0) return;
   auto* player = gm->Player.getComponent<MovePlayer>();
   auto* body = gm->Player.getComponent<Rigidbody2D>();
   const Looper* looper = gameObject().getComponent<Looper>();

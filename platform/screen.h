@@ -19,6 +19,12 @@ class Screen {
     height_ = height;
   }
 
+  // Whether the frames' pictures are drawn: a window sets it while it is
+  // open; headless runs leave it off. Work done only for the picture
+  // (culling what is out of view, a painter's order) may skip while it is off.
+  bool pictureDrawn() const { return pictureDrawn_; }
+  void setPictureDrawn(bool drawn) { pictureDrawn_ = drawn; }
+
   // Saves the next drawn frame as a PNG file. False where nothing draws
   // (headless), with the reason in the log.
   bool capture(const std::string& path);
@@ -29,6 +35,7 @@ class Screen {
   int width_ = kReferenceWidth;
   int height_ = kReferenceHeight;
   CaptureHandler capture_;
+  bool pictureDrawn_ = false;
 };
 
 }  // namespace bg

@@ -3,7 +3,7 @@
 //   Main Camera                  Service, Camera, Camera_Behavior (follows the ball down)
 //     Background                 Background_Color_Change on a sprite never drawn: the camera clears to its colour
 //   Directional Light
-//   Pole                         the tower's core, drawn only, kept in the view
+//   Pole                         the tower's core, drawn only: a piece in each layer of the view
 //   Look                         the sky's colour to the camera, the pole's tint to the ball's colour band
 //   Tower                        Cheese_Spawner: the discs are its only children
 //   Player                       the ball: Player_Controller, Paint_Management, trail, sounds
@@ -82,11 +82,13 @@ constexpr float kBounceSpeed = 5.6f;
 constexpr glm::vec3 kCameraStart{0.0f, 3.4f, -9.0f};
 constexpr float kCameraPitch = 22.0f;
 // The pole: its top where the tower begins, seen over the top disc in the
-// menu; once the camera has gone down, a piece of it follows the camera from
-// just above the view to well below it (see TowerLook).
+// menu; once the camera has gone down, a stretch of it follows the camera from
+// just above the view to well below it, one piece in each layer it crosses
+// (see TowerLook). 16 long crosses at most 17 layers.
 constexpr float kPoleTop = 2.0f;
 constexpr float kPoleAboveEye = 2.0f;
 constexpr float kPoleLength = 16.0f;
+constexpr int kPolePieces = 18;
 // The shop: pictures, colours and prices of the six characters.
 constexpr int kPrices[] = {0, 20, 40, 60, 100, 150};
 
@@ -125,12 +127,18 @@ Ref<ParticleSystem> paintBurst(World& w, GameObject ball, const char* name) {
 // would reach out behind the eye, and a window that draws again only what
 // changed counts such a mesh as covering the whole screen, so the whole
 // picture would be drawn again whenever a piece of it changed.
+//
+// The pole is drawn as pieces, each exactly one layer of the camera's
+// painter's order high (a disc's slab, the open space over it), where one
+// long mesh cut into its layers by clip planes was drawn whole once per
+// layer, each time over every part of the window its whole box met.
 class TowerLook : public Component {
   BG_COMPONENT(TowerLook)
  public:
   Ref<SpriteRenderer> background;
   Ref<Camera> camera;
-  Ref<MeshRenderer> pole;
+  std::vector<Ref<MeshRenderer>> pole;  // the pieces, sharing one material
+  MeshPtr piece, topPiece;              // a unit high side of the pole; the same with its top
   GameObject ball;
 
   void start() override { lateUpdate(); }
@@ -140,22 +148,39 @@ class TowerLook : public Component {
   // once a blend has come as near as a pixel can tell, where the blends
   // themselves creep on for seconds in steps no pixel shows.
   void lateUpdate() override {
+    Camera* c = camera.get();
     if (SpriteRenderer* sky = background.get())
-      if (Camera* c = camera.get()) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
-    MeshRenderer* core = pole.get();
-    if (!core || !ball) return;
-    if (Camera* c = camera.get()) {
-      const float top = std::min(kPoleTop, c->gameObject().position().y + kPoleAboveEye);
-      core->gameObject().setPosition({0.0f, top - kPoleLength * 0.5f, 0.0f});
-    }
+      if (c) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
+    if (pole.empty() || !pole[0].get() || !ball || !c) return;
+    placePieces(*c);
     const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
     const Color target = art::themeAt(depth).pole;
-    Material& m = core->ownMaterial();
+    Material& m = *pole[0]->material;
     if (m.color() == target) return;
     const Color gap = target - m.color();
     const float blend = std::min(1.0f, engine().time().deltaTime() * 4.0f);
     const float left = std::max({std::abs(gap.x), std::abs(gap.y), std::abs(gap.z), std::abs(gap.w)});
     m.setColor(left * 255.0f < 0.5f ? target : m.color() + gap * blend);
+  }
+
+ private:
+  // From 2 above the eye (or the tower's top) down kPoleLength, a piece in
+  // each layer; the top piece has its cap, the pieces left over are off.
+  void placePieces(const Camera& c) {
+    const float top = std::min(kPoleTop, c.gameObject().position().y + kPoleAboveEye), bottom = top - kPoleLength;
+    int layer = c.paintLayerAt(bottom);
+    for (Ref<MeshRenderer>& ref : pole) {
+      MeshRenderer* r = ref.get();
+      if (!r) continue;
+      auto [from, to] = c.paintLayerSpan(layer++);
+      from = std::max(from, bottom);
+      to = std::min(to, top);
+      r->setEnabled(from < to);
+      if (from >= to) continue;
+      r->mesh = to >= top ? topPiece : piece;
+      r->gameObject().setPosition({0.0f, (from + to) * 0.5f, 0.0f});
+      r->gameObject().setLocalScale({1.0f, to - from, 1.0f});
+    }
   }
 };
 
@@ -197,18 +222,20 @@ void buildWorld(World& w, Refs& r) {
   auto& light = sun.addComponent<DirectionalLight>();
   light.ambient = {0.45f, 0.45f, 0.5f, 1.0f};
 
-  GameObject pole = w.create("Pole");
-  pole.setPosition({0.0f, kPoleTop - kPoleLength * 0.5f, 0.0f});
-  auto& core = pole.addComponent<MeshRenderer>();
   // Few sides, shaded at their corners: a software rasteriser pays for each
   // thin facet, and the pale matte pole looks the same with 16 as with 48
   // (a corner stands on each side of its outline, which strays a pixel at
-  // most where it meets a disc).
-  core.mesh = makeCylinder(art::kPoleRadius, kPoleLength, 16);
-  core.material = makeMaterial(art::themeAt(0).pole);
-  core.material->glossiness = 0.15f;
-  core.material->shadeAtCorners = true;
-  core.paintSliced = true;  // a piece in each layer, between its discs
+  // most where it meets a disc). TowerLook places the pieces each frame.
+  GameObject pole = w.create("Pole");
+  MaterialPtr core = makeMaterial(art::themeAt(0).pole);
+  core->glossiness = 0.15f;
+  core->shadeAtCorners = true;
+  std::vector<Ref<MeshRenderer>> pieces;
+  for (int i = 0; i < kPolePieces; ++i) {
+    auto& piece = w.create("Piece" + std::to_string(i), pole).addComponent<MeshRenderer>();
+    piece.material = core;
+    pieces.emplace_back(piece);
+  }
 
   r.tower = w.create("Tower");
   auto& spawner = r.tower.addComponent<Cheese_Spawner>();
@@ -260,7 +287,9 @@ void buildWorld(World& w, Refs& r) {
   auto& tint = w.create("Look").addComponent<TowerLook>();
   tint.background = sky;
   tint.camera = cam;
-  tint.pole = core;
+  tint.pole = pieces;
+  tint.piece = art::makePoleSide(16, false);
+  tint.topPiece = art::makePoleSide(16, true);
   tint.ball = r.ball;
 
   auto& follow = r.camera.addComponent<Camera_Behavior>();

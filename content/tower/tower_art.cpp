@@ -88,6 +88,27 @@ SectorMesh makeSector() {
   return {sectorLook(), triangles};
 }
 
+MeshPtr makePoleSide(int sides, bool top) {
+  auto m = std::make_shared<Mesh>();
+  for (int k = 0; k < sides; ++k) {
+    const float d0 = 360.0f * float(k) / float(sides), d1 = 360.0f * float(k + 1) / float(sides);
+    const glm::vec3 n0 = polar(1.0f, d0, 0.0f), n1 = polar(1.0f, d1, 0.0f);
+    appendQuad(*m, {polar(kPoleRadius, d0, -0.5f), polar(kPoleRadius, d0, 0.5f), polar(kPoleRadius, d1, 0.5f),
+                    polar(kPoleRadius, d1, -0.5f)},
+               {n0, n0, n1, n1});
+  }
+  if (top) {
+    const auto centre = std::uint32_t(m->positions.size());
+    m->positions.push_back({0.0f, 0.5f, 0.0f});
+    for (int k = 0; k < sides; ++k) m->positions.push_back(polar(kPoleRadius, 360.0f * float(k) / float(sides), 0.5f));
+    m->normals.resize(m->positions.size(), {0.0f, 1.0f, 0.0f});
+    for (int k = 0; k < sides; ++k)
+      m->indices.insert(m->indices.end(), {centre, centre + 1 + std::uint32_t(k), centre + 1 + std::uint32_t((k + 1) % sides)});
+  }
+  m->indices = outwardWinding(*m);
+  return m;
+}
+
 std::vector<Sprite> characterSprites() {
   const Shape shapes[] = {Shape::Circle, Shape::Star, Shape::Heart, Shape::Diamond, Shape::Coin, Shape::Acorn};
   const char* names[] = {"Dot", "Star", "Heart", "Gem", "Coin", "Acorn"};

@@ -76,6 +76,11 @@ struct SectorMesh {
 // One sector from 0 to 30 degrees; a part is this mesh turned to its place.
 SectorMesh makeSector();
 
+// The side of the pole, one unit high and centred on its origin, in `sides`
+// flat faces lit at their corners by the radial normal; with its top cap when
+// `top` (no bottom cap: the pole stands in the discs' holes).
+MeshPtr makePoleSide(int sides, bool top);
+
 // The characters of the shop (element i: character i) and their colours.
 std::vector<Sprite> characterSprites();
 std::vector<Color> characterColors();

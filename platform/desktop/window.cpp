@@ -115,12 +115,14 @@ class DesktopWindow final : public Subsystem {
       capturePath_ = path;
       return true;
     });
+    engine_.screen().setPictureDrawn(true);
     updateViewport();
     return true;
   }
 
   void close() {
     engine_.screen().setCaptureHandler({});
+    engine_.screen().setPictureDrawn(false);
     if (window_ && !scripted_) {
       Uint32 flags = SDL_GetWindowFlags(window_);
       state_.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

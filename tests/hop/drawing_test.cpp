@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "content/hop/hop_look.h"
 #include "hop/color_ctrl.h"
@@ -42,6 +43,7 @@ void expectOnlyPicturesInViewDrawn(GameObject o, float left, float right) {
 }
 
 TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPicturesInViewAreDrawn) {
+  engine.screen().setPictureDrawn(true);
   engine.setBotPlays(true);
   play(2);
   seconds(6.0f);  // rows and segments have moved on
@@ -55,11 +57,22 @@ TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPi
     EXPECT_FALSE(shown(hangingLine(engine, name))) << name;
   }
   const float x = engine.world().find("Main Camera").position().x;  // no smoothing headless
-  const float left = x - kViewHalfWidth - 0.3f, right = x + kViewHalfWidth + 0.3f;
-  GameObject camera = engine.world().find("Main Camera");
-  for (GameObject root : {engine.world().find("Course"), camera.findChild("Clouds"), camera.findChild("Mountains")}) {
-    ASSERT_TRUE(root);
-    expectOnlyPicturesInViewDrawn(root, left, right);
+  expectOnlyPicturesInViewDrawn(engine.world().find("Course"), x - kViewHalfWidth - 0.3f, x + kViewHalfWidth + 0.3f);
+  // The background rows' pictures, under the still backdrop camera, where
+  // their pieces are in the game's view (a twentieth of a second behind at most).
+  GameObject camera = engine.world().find("Main Camera"), backdrop = engine.world().find("Backdrop Camera");
+  ASSERT_TRUE(backdrop);
+  const float backdropX = backdrop.position().x;
+  for (auto [row, speed] : {std::pair{"Clouds", 0.25f}, std::pair{"Mountains", 0.35f}}) {
+    GameObject pictures = backdrop.findChild(std::string(row) + "Drawn");
+    ASSERT_TRUE(pictures) << row;
+    expectOnlyPicturesInViewDrawn(pictures, backdropX - kViewHalfWidth, backdropX + kViewHalfWidth);
+    const std::vector<GameObject> pieces = camera.findChild(row).children(), drawn = pictures.children();
+    ASSERT_EQ(pieces.size(), drawn.size()) << row;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_NEAR(drawn[i].localPosition().x, pieces[i].localPosition().x, speed / 20.0f + 1e-4f) << row << i;
+      EXPECT_NEAR(drawn[i].localPosition().y, pieces[i].localPosition().y, 1e-4f) << row << i;
+    }
   }
 
   // A new course colour reaches the drawn lines in the next frame.
@@ -70,6 +83,7 @@ TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPi
 }
 
 TEST_F(HopGame, FromTheGameOverTheLinesHangInTheWorldWhereTheCourseHasThemAsTheCameraShakes) {
+  engine.screen().setPictureDrawn(true);
   play(2);
   player().GameOver();
   bool shook = false;
@@ -85,6 +99,24 @@ TEST_F(HopGame, FromTheGameOverTheLinesHangInTheWorldWhereTheCourseHasThemAsTheC
     }
   }
   EXPECT_TRUE(shook);
+}
+
+// Headless, nothing draws the course: its pictures are left as the scene made
+// them and the view spends nothing on them.
+TEST_F(HopGame, WithoutAPictureNothingIsCulled) {
+  engine.setBotPlays(true);
+  play(2);
+  seconds(6.0f);
+  int off = 0;
+  std::function<void(GameObject)> count = [&](GameObject o) {
+    if (auto* s = o.getComponent<SpriteRenderer>()) off += !s->enabled();
+    for (GameObject c : o.children()) count(c);
+  };
+  GameObject backdrop = engine.world().find("Backdrop Camera");
+  count(backdrop.findChild("CloudsDrawn"));
+  count(backdrop.findChild("MountainsDrawn"));
+  count(engine.world().find("Course"));
+  EXPECT_EQ(off, 2 * 6);  // the floor's and ceiling's segments, never drawn
 }
 
 }  // namespace

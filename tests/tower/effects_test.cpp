@@ -54,7 +54,7 @@ TEST_F(EffectsTest, ATouchedPartGetsASplashInTheBallsColourAndTheBurstOfItsKind)
     EXPECT_EQ(paint().paintParticleSystem1->isPlaying(), !cheese);
   }
   // Other tags leave no paint.
-  GameObject pole = object("Pole");
+  GameObject pole = object("Pole/Piece0");
   paint().onContactBegin(Contact{pole});
   EXPECT_EQ(pole.childCount(), 0u);
 }
@@ -134,11 +134,13 @@ TEST_F(EffectsTest, TheCameraFollowsTheBallDownNeverUp) {
 }
 
 // However far down the game goes, the pole fills the view from above its top
-// edge to below its bottom one, and no corner of its box lies behind the eye
-// (a window that draws only what changed takes such a mesh for the whole screen).
-TEST_F(EffectsTest, ThePoleStaysInTheViewAndInFrontOfTheEye) {
+// edge to below its bottom one, in pieces that meet end to end, each within
+// one layer of the camera's painter's order, and no corner of a piece's box
+// lies behind the eye (a window that draws only what changed takes such a
+// mesh for the whole screen).
+TEST_F(EffectsTest, ThePoleStaysInTheViewInOnePieceALayerAndInFrontOfTheEye) {
   GameObject camera = object("Main Camera");
-  const auto& pole = *object("Pole").getComponent<MeshRenderer>();
+  const Camera& view = *camera.getComponent<Camera>();
   const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;
   ball().getComponent<Rigidbody>()->setKinematic(true);
   for (float depth : {0.0f, 10.0f, 60.0f, 400.0f}) {
@@ -147,18 +149,30 @@ TEST_F(EffectsTest, ThePoleStaysInTheViewAndInFrontOfTheEye) {
     frames(2);
     const glm::vec3 eye = camera.position();
     const glm::vec3 forward = camera.forward();
-    const glm::vec3 lo = pole.mesh->boundsMin(), hi = pole.mesh->boundsMax();
-    for (int k = 0; k < 8; ++k) {
-      const glm::vec3 corner = pole.gameObject().transformPoint(
-          {k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
-      EXPECT_GT(glm::dot(corner - eye, forward), 1.0f) << "corner " << k;
+    std::vector<std::pair<float, float>> spans;
+    for (GameObject piece : object("Pole").children()) {
+      const auto& r = *piece.getComponent<MeshRenderer>();
+      if (!r.enabled()) continue;
+      ASSERT_TRUE(r.mesh);
+      const glm::vec3 lo = r.mesh->boundsMin(), hi = r.mesh->boundsMax();
+      for (int k = 0; k < 8; ++k) {
+        const glm::vec3 corner = piece.transformPoint({k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z});
+        EXPECT_GT(glm::dot(corner - eye, forward), 1.0f) << piece.name() << " corner " << k;
+      }
+      const float bottom = piece.transformPoint(lo).y, top = piece.transformPoint(hi).y;
+      const auto [from, to] = view.paintLayerSpan(view.paintLayerAt((bottom + top) * 0.5f));
+      EXPECT_GE(bottom, from - 1e-4f) << piece.name();
+      EXPECT_LE(top, to + 1e-4f) << piece.name();
+      spans.emplace_back(bottom, top);
     }
+    ASSERT_FALSE(spans.empty());
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_NEAR(spans[i].first, spans[i - 1].second, 1e-4f) << i;
     // The view's top and bottom edges where they cross the pole's axis.
-    const float pitch = glm::radians(camera.eulerAngles().x), half = glm::radians(camera.getComponent<Camera>()->fieldOfView * 0.5f);
+    const float pitch = glm::radians(camera.eulerAngles().x), half = glm::radians(view.fieldOfView * 0.5f);
     const float along = -eye.z;
-    const float top = pole.gameObject().transformPoint(hi).y, bottom = pole.gameObject().transformPoint(lo).y;
-    EXPECT_GT(top, std::min(eye.y - along * std::tan(pitch - half), 2.0f) - 1e-3f);
-    EXPECT_LT(bottom, eye.y - (along + 0.5f) * std::tan(pitch + half));
+    EXPECT_GT(spans.back().second, std::min(eye.y - along * std::tan(pitch - half), 2.0f) - 1e-3f);
+    EXPECT_LT(spans.front().first, eye.y - (along + 0.5f) * std::tan(pitch + half));
   }
 }
 
@@ -240,7 +254,7 @@ TEST_F(EffectsTest, DiscsComeInColourBandsFromTheTopOfEveryTowerAndThePoleFollow
   checkBands();
 
   // The pole eases to the tint of the band the ball is in, and back after a reset.
-  const auto& pole = *object("Pole").getComponent<MeshRenderer>();
+  const auto& pole = *object("Pole/Piece0").getComponent<MeshRenderer>();
   const float spacing = tower().distanceBetweenCheeses;
   EXPECT_EQ(pole.material->color(), tower_art::themeAt(0).pole);
   const glm::vec3 start = ball().position();

@@ -104,7 +104,7 @@ TEST_P(DamagedFrames, ShowWhatDrawingEveryFrameWholeShows) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DamagedFrames,
                          ::testing::Values(Motion{"Mainmenu", false, 90, 50, 20}, Motion{"Main", true, 120},
-                                           Motion{"game2", true, 100}, Motion{"50", true, 90}),
+                                           Motion{"game2", true, 100}, Motion{"50", true, 90}, Motion{"game3", true, 100}),
                          [](const ::testing::TestParamInfo<Motion>& param) {
                            return std::string(param.param.scene == std::string("50") ? "maze50" : param.param.scene) +
                                   (param.param.bot ? "_play" : "");

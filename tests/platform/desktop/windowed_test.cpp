@@ -61,6 +61,17 @@ void expectColor(const Picture& p, int x, int y, glm::vec3 want, const char* wha
   EXPECT_NEAR(got.z, want.z, 0.06f) << what;
 }
 
+// Content skips work done only for the picture while nothing draws it.
+TEST_F(Windowed, TheScreenSaysThePictureIsDrawnWhileTheWindowIsOpen) {
+  EXPECT_FALSE(engine_.screen().pictureDrawn());
+  WindowOptions o = shot(720, 1280, "", 3);
+  int drawn = 0;
+  o.eachFrame = [&](Engine& e) { drawn += e.screen().pictureDrawn(); };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  EXPECT_EQ(drawn, 3);
+  EXPECT_FALSE(engine_.screen().pictureDrawn());
+}
+
 TEST_F(Windowed, ScreenshotShowsTheSceneAtItsPlaces) {
   std::string png = file("chart.png");
   ASSERT_EQ(runWindowed(engine_, shot(720, 1280, png, 3)), 0);
