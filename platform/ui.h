@@ -38,6 +38,12 @@ class RectTransform : public Component {
   glm::vec2 pivot{0.5f};
   glm::vec2 anchoredPosition{0.0f};
   glm::vec2 sizeDelta{100.0f};
+  // Asks the window's renderer to draw the element and everything under it
+  // from a kept picture: drawn once into a texture, then placed each frame
+  // under the element's own transform, and drawn again only when what it
+  // shows changes. For a group whose content stands while it moves or scales
+  // (a pulsing button). Headless runs and the logic ignore it.
+  bool keptPicture = false;
 
   // Shorthands: a fixed size at an anchor point, or a stretch with margins.
   void place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -90,15 +96,6 @@ class CanvasGroup : public Component {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
-};
-
-// Asks the window's renderer to draw the element and everything under it from
-// a kept picture: drawn once into a texture, then placed each frame under the
-// element's own transform, and drawn again only when what it shows changes.
-// For a group whose content stands while it moves or scales (a pulsing
-// button). Headless runs and the logic ignore it.
-class KeptPicture : public Component {
-  BG_COMPONENT(KeptPicture)
 };
 
 // A click handler bound by name: an operation of a component on a target object.

@@ -167,7 +167,7 @@ GameObject card(World& w, GameObject group, GameObject camera, const GameCard& c
   c.picture(w, picture);
   kit::text(w, b, "Label", kit::say(w, c.label), centred(kBottom, {0, 27}, {270, 46}), {36, kWhite, true});
   // It breathes all the time while its content stands: drawn from a kept picture.
-  b.addComponent<KeptPicture>();
+  b.getComponent<RectTransform>()->keptPicture = true;
   return b;
 }
 
@@ -235,7 +235,7 @@ void buildMainmenu(World& w) {
   GameObject more = button(w, background, camera, "OnMoreGameBtn", centred(kBottom, {0, 110}, {420, 92}),
                            {rgba255(255, 152, 0), 1.0f}, ButtonEffect::kSingleTag);
   kit::caption(w, more, kit::say(w, texts::kMoreGames), {44, kWhite, true}, {400, 64});
-  more.addComponent<KeptPicture>();
+  more.getComponent<RectTransform>()->keptPicture = true;
 
   GameObject panel = moreGamesPanel(w, background, camera);
   panel.setActive(false);

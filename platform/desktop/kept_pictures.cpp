@@ -22,11 +22,14 @@ constexpr int kMaxTextureSize = 4096;
 glm::mat4 translation(glm::vec2 by) { return glm::translate(glm::mat4(1.0f), glm::vec3(by, 0.0f)); }
 
 // The texture pixels per unit for a group drawn at `screen` pixels per unit:
-// kept while the group's scale leaves it within the range, else the
-// oversampled figure on a step of 1/16 (so that it stays put between frames).
-float densityFor(float kept, float screen) {
-  if (kept >= screen * KeptPictures::kLeastOversample && kept <= screen * KeptPictures::kMostOversample) return kept;
-  return std::ceil(screen * KeptPictures::kOversample * 16.0f) / 16.0f;
+// the oversampled figure on steps of a quarter, each holding the scales from
+// 0.89 to 1.12 times a power of 1.25, so that a group breathing round its
+// rest scale (1 to 1.06) keeps one picture. It depends on the scale alone,
+// never on the scales before: the same frame shows the same picture however
+// the window came to its size.
+float densityFor(float screen) {
+  const float step = std::ceil(std::log(screen) / std::log(KeptPictures::kStep) - 0.5f);
+  return KeptPictures::kOversample * std::pow(KeptPictures::kStep, step);
 }
 
 // Whether the group's own image is an opaque rounded rect or rect over all of
@@ -114,8 +117,8 @@ void KeptPictures::endFrame() {
 }
 
 bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
-  auto* keep = e.object.getComponent<KeptPicture>();
-  if (!keep || !keep->isActiveAndEnabled()) return false;
+  auto* rt = e.object.getComponent<RectTransform>();
+  if (!rt || !rt->keptPicture) return false;
   const glm::vec2 screen{glm::length(glm::vec2(e.toScreen[0])), glm::length(glm::vec2(e.toScreen[1]))};
   if (e.alpha <= 0.0f || screen.x <= 1e-6f || screen.y <= 1e-6f) return true;  // nothing to see
   const std::uint64_t id = (std::uint64_t(e.object.id().index) << 32) | e.object.id().generation;
@@ -124,7 +127,7 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
 
   // The group and its elements in the picture's frame: units of the group's
   // frame times the density, without the group's own transform.
-  glm::vec2 density{densityFor(p.density.x, screen.x), densityFor(p.density.y, screen.y)};
+  glm::vec2 density{densityFor(screen.x), densityFor(screen.y)};
   glm::vec2 shift(0.0f), size(0.0f);
   for (int attempt = 0; attempt < 2; ++attempt) {
     elements_.clear();
@@ -171,7 +174,13 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
     glGenFramebuffers(1, &p.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, p.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      // No picture to keep (the GL refuses the texture): the group is drawn directly.
+      release(p);
+      return false;
+    }
   }
 
   // Recorded every frame; drawn into the texture only when it changed.

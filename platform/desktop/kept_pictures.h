@@ -1,14 +1,15 @@
 #pragma once
-// Kept pictures of user-interface groups (`KeptPicture`, platform/ui.h): a
+// Kept pictures of user-interface groups (`RectTransform::keptPicture`): a
 // group whose content stands while it moves or scales (a pulsing card) is
 // drawn into a texture of its own and, each frame, placed as a few textured
 // pieces under the group's current transform. Its elements are recorded every
 // frame as usual, in the picture's own frame, and the texture is drawn again
 // only when that recording's key changes (a colour, a text, a held button's
 // shade, the glyph atlas starting over, a new size or resolution): once per
-// change, not per frame. The texture holds the group at twice the pixels it
-// covers on the screen (made again when its scale strays too far from
-// that), minified with linear filtering, so its text and edges stay crisp.
+// change, not per frame. The texture holds the group at about twice the
+// pixels it covers on the screen (made again when its scale passes into
+// another step), minified with linear filtering, so its text and edges stay
+// crisp.
 // What lies outside its elements' rects (plus a few pixels) is not shown.
 // Drawing into the texture happens at recording time, outside the frame's
 // display list, which holds only the pieces that place it. Needs a current
@@ -43,14 +44,15 @@ class KeptPictures {
   // When `e` asks for a kept picture: places it into `batch` (drawing it
   // again first if what it shows changed), adds the elements it holds to
   // `drawn` and returns true; the caller then passes over its elements.
+  // False when it asks for none or the GL cannot make one: drawn directly.
   bool draw(const UiElement& e, ShapeBatch& batch, int& drawn);
   // Lets go of the pictures not placed since beginFrame().
   void endFrame();
 
-  // Texture pixels per screen pixel a picture is drawn at, and the range its
-  // group's scale may move it within before it is drawn again.
+  // Texture pixels per screen pixel a picture is drawn at, at the middle of
+  // each step of scales (a power of kStep); 1.9 to 2.4 within the step.
   static constexpr float kOversample = 2.125f;
-  static constexpr float kLeastOversample = 1.75f, kMostOversample = 2.6f;
+  static constexpr float kStep = 1.25f;
 
  private:
   struct Picture {

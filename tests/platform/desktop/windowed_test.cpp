@@ -185,7 +185,7 @@ TEST_F(Windowed, AKeptPictureLooksLikeItsGroupDrawnDirectlyAndFollowsItsChanges)
     groups.push_back(g);
     discs.push_back(disc);
   }
-  groups[0].addComponent<KeptPicture>();
+  groups[0].getComponent<RectTransform>()->keptPicture = true;
   std::string png = file("kept.png");
   WindowOptions o = shot(720, 1280, png, 6);
   o.eachFrame = [&](Engine& e) {
