@@ -11,9 +11,7 @@
 //   HurtsEffect                 the burst where the ball dies
 //   Main Camera                 Service, Camera, MoveCamera, AudioSource
 //     CameraEdge                the left edge and the top of the view
-//     Clouds, Mountains         the parallax rows (the pieces the game scrolls)
-//   Backdrop Camera             a still camera far above, drawn first: the sky
-//     CloudsDrawn, MountainsDrawn  the rows' pictures, where their pieces show
+//     Clouds, Mountains         the parallax rows
 //   _ClassKeeper                GameManager, CharactersCtrl, Looper, ColorCtrl,
 //                               MenuManager, Parallax, AudioManager, EventManager, HopBot
 //   Characters                  the spawned characters
@@ -66,7 +64,6 @@ constexpr float kFloorY = -3.6f;
 constexpr float kCeilingY = 4.6f;
 constexpr float kCameraY = 0.5f;
 constexpr float kViewHalfWidth = 2.8125f;
-constexpr float kBackdropY = 1000.0f;  // far above the course: neither camera sees the other's world
 const std::string kCirclePartDown = "\u0421irclePartDown";
 const std::string kCirclePartUp = "\u0421irclePartUp";
 const std::string kCircleForAnim = "\u0421ircleForAnim";
@@ -173,30 +170,20 @@ GameObject buildHurtsEffect(World& w) {
   return hurt;
 }
 
-// A row of background pieces under the camera, which the game scrolls; the
-// first carries the box whose width is the row's spacing (a disabled
-// collider: it only measures). Their pictures hang in the same places from
-// the backdrop's camera (`drawnRow`, HopView keeps them where the pieces show).
-std::vector<GameObject> buildRow(World& w, GameObject camera, GameObject backdrop, const char* rowName, int count,
-                                 float width, const std::function<void(GameObject)>& draw, float y, float z,
-                                 HopView& view) {
+// A row of background pieces under the camera; the first carries the box
+// whose width is the row's spacing (a disabled collider: it only measures).
+std::vector<GameObject> buildRow(World& w, GameObject camera, const char* rowName, int count, float width,
+                                 const std::function<void(GameObject)>& draw, float y, float z) {
   GameObject row = w.create(rowName, camera);
   row.setLocalPosition({0.0f, 0.0f, 10.0f});
-  GameObject drawnRow = w.create(std::string(rowName) + "Drawn", backdrop);
-  drawnRow.setLocalPosition(row.localPosition());
   std::vector<GameObject> pieces;
   for (int i = 0; i < count; ++i) {
-    const std::string name = std::string(rowName) + std::to_string(i);
-    const glm::vec3 at{-kViewHalfWidth + float(i) * width, y, z};
-    GameObject piece = w.create(name, row);
-    piece.setLocalPosition(at);
+    GameObject piece = w.create(std::string(rowName) + std::to_string(i), row);
+    piece.setLocalPosition({-kViewHalfWidth + float(i) * width, y, z});
+    draw(piece);
     pieces.push_back(piece);
-    GameObject picture = w.create(name, drawnRow);
-    picture.setLocalPosition(at);
-    draw(picture);
   }
   box(pieces.front(), {width, 1.0f}).setEnabled(false);
-  view.backdrop.push_back({row, drawnRow});
   return pieces;
 }
 
@@ -442,26 +429,15 @@ void buildGame3(World& w) {
   edge.setLocalPosition({0.0f, 0.0f, 10.0f});
   box(edge, {0.2f, 14.0f}, {-kViewHalfWidth - 0.3f, 0.0f}, true);
   box(edge, {8.0f, 0.2f}, {0.0f, 5.4f}, true);
+  // Six pieces a row: enough to cover the view between the rows' checks (every 8 and 13 s).
+  std::vector<GameObject> clouds = buildRow(w, camera, "Clouds", 6, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f);
+  std::vector<GameObject> mountains =
+      buildRow(w, camera, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f);
+
   auto& drawn = camera.addComponent<HopView>();
   drawn.viewHalfWidth = kViewHalfWidth;
-  drawn.culled = {course};
+  drawn.culled = {course, camera.findChild("Clouds"), camera.findChild("Mountains")};
   drawn.replaced = {"LineDown", "LineUp"};
-  // The background rows' pictures: under the course, seen by a camera of
-  // their own that stands still far above it, in front of the sky it clears to.
-  GameObject backdrop = w.create("Backdrop Camera");
-  backdrop.setPosition({0.0f, kBackdropY, -10.0f});
-  auto& backdropView = backdrop.addComponent<Camera>();
-  backdropView.orthographic = true;
-  backdropView.orthographicSize = view.orthographicSize;
-  backdropView.backgroundColor = kSky;
-  backdropView.depth = -1;
-  view.clearColor = false;
-  drawn.backdropEye = backdrop;
-  // Six pieces a row: enough to cover the view between the rows' checks (every 8 and 13 s).
-  std::vector<GameObject> clouds =
-      buildRow(w, camera, backdrop, "Clouds", 6, 2.2f, [&](GameObject p) { cloud(w, p); }, 2.9f, 0.5f, drawn);
-  std::vector<GameObject> mountains =
-      buildRow(w, camera, backdrop, "Mountains", 6, 2.6f, [&](GameObject p) { mountain(w, p); }, -2.6f, 0.4f, drawn);
 
   GameObject keeper = w.create(names::kHopKeeper);
   auto& game = keeper.addComponent<GameManager>();

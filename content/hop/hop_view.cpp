@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
 
 #include "hop/game_manager.h"
 #include "platform/engine.h"
@@ -37,24 +35,6 @@ void cull(GameObject o, float left, float right, const std::vector<std::string>&
 
 }  // namespace
 
-void HopView::placeBackdrop() {
-  if (updatesPerSecond <= 0.0f) return;
-  const double now = engine().time().timeAsDouble() * double(updatesPerSecond);
-  for (std::size_t r = 0; r < backdrop.size(); ++r) {
-    BackdropRow& b = backdrop[r];
-    if (!b.row || !b.drawn) continue;
-    // The rows take their turns apart, so that no frame draws both again.
-    const auto tick = std::int64_t(std::floor(now + double(r) / double(backdrop.size()) + 1e-6));
-    if (tick == b.shownTick) continue;
-    b.shownTick = tick;
-    const std::vector<GameObject> pieces = b.row.children();
-    std::vector<GameObject> pictures = b.drawn.children();
-    b.drawn.setLocalPosition(b.row.localPosition());
-    for (std::size_t i = 0; i < pieces.size() && i < pictures.size(); ++i)
-      if (pictures[i].localPosition() != pieces[i].localPosition()) pictures[i].setLocalPosition(pieces[i].localPosition());
-  }
-}
-
 void HopView::lateUpdate() {
   if (!engine().screen().pictureDrawn()) return;  // nothing to show: headless
   GameObject camera = gameObject();
@@ -76,12 +56,6 @@ void HopView::lateUpdate() {
   const float left = eye.x - viewHalfWidth - margin, right = eye.x + viewHalfWidth + margin;
   for (GameObject o : culled)
     if (o) cull(o, left, right, replaced);
-  placeBackdrop();
-  if (!backdropEye) return;
-  // The backdrop's camera stands still: its view never trails a step.
-  const float x = backdropEye.position().x;
-  for (BackdropRow& b : backdrop)
-    if (b.drawn) cull(b.drawn, x - viewHalfWidth, x + viewHalfWidth, replaced);
 }
 
 }  // namespace bg

@@ -57,22 +57,11 @@ TEST_F(HopGame, InPlayTheFloorAndCeilingAreCanvasRectsInTheCourseColourAndOnlyPi
     EXPECT_FALSE(shown(hangingLine(engine, name))) << name;
   }
   const float x = engine.world().find("Main Camera").position().x;  // no smoothing headless
-  expectOnlyPicturesInViewDrawn(engine.world().find("Course"), x - kViewHalfWidth - 0.3f, x + kViewHalfWidth + 0.3f);
-  // The background rows' pictures, under the still backdrop camera, where
-  // their pieces are in the game's view (a twentieth of a second behind at most).
-  GameObject camera = engine.world().find("Main Camera"), backdrop = engine.world().find("Backdrop Camera");
-  ASSERT_TRUE(backdrop);
-  const float backdropX = backdrop.position().x;
-  for (auto [row, speed] : {std::pair{"Clouds", 0.25f}, std::pair{"Mountains", 0.35f}}) {
-    GameObject pictures = backdrop.findChild(std::string(row) + "Drawn");
-    ASSERT_TRUE(pictures) << row;
-    expectOnlyPicturesInViewDrawn(pictures, backdropX - kViewHalfWidth, backdropX + kViewHalfWidth);
-    const std::vector<GameObject> pieces = camera.findChild(row).children(), drawn = pictures.children();
-    ASSERT_EQ(pieces.size(), drawn.size()) << row;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      EXPECT_NEAR(drawn[i].localPosition().x, pieces[i].localPosition().x, speed / 20.0f + 1e-4f) << row << i;
-      EXPECT_NEAR(drawn[i].localPosition().y, pieces[i].localPosition().y, 1e-4f) << row << i;
-    }
+  const float left = x - kViewHalfWidth - 0.3f, right = x + kViewHalfWidth + 0.3f;
+  GameObject camera = engine.world().find("Main Camera");
+  for (GameObject root : {engine.world().find("Course"), camera.findChild("Clouds"), camera.findChild("Mountains")}) {
+    ASSERT_TRUE(root);
+    expectOnlyPicturesInViewDrawn(root, left, right);
   }
 
   // A new course colour reaches the drawn lines in the next frame.
@@ -112,11 +101,10 @@ TEST_F(HopGame, WithoutAPictureNothingIsCulled) {
     if (auto* s = o.getComponent<SpriteRenderer>()) off += !s->enabled();
     for (GameObject c : o.children()) count(c);
   };
-  GameObject backdrop = engine.world().find("Backdrop Camera");
-  count(backdrop.findChild("CloudsDrawn"));
-  count(backdrop.findChild("MountainsDrawn"));
-  count(engine.world().find("Course"));
-  EXPECT_EQ(off, 2 * 6);  // the floor's and ceiling's segments, never drawn
+  GameObject camera = engine.world().find("Main Camera");
+  count(camera.findChild("Clouds"));
+  count(camera.findChild("Mountains"));
+  EXPECT_EQ(off, 0);
 }
 
 }  // namespace
