@@ -22,8 +22,8 @@
 // and over what lies behind), and once the ball is gone the goal's burst
 // (order 0) comes after everything in its slab. The slab under the floor's
 // top also cuts off the part of the ball's trail that the tilt left under the
-// floor, which is painted under it. Only the
-// picture reads the order: while none is drawn (headless) it is left as it is.
+// floor, which is painted under it. Only the picture reads the order: while
+// none is drawn (headless) it is left as it is.
 #include <cstdint>
 #include <vector>
 
