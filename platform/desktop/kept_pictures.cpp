@@ -48,6 +48,17 @@ bool opaqueFace(const UiElement& e, float& radius) {
   return true;
 }
 
+// Whether a group placed under `placed` may stay there now that its transform
+// is `now`: no corner of its rect would move by kLeastMove pixels or more.
+bool holdsPlace(const glm::mat4& placed, const glm::mat4& now, const UiRect& rect) {
+  glm::vec3 was[4], is[4];
+  uiCorners(placed, rect, was);
+  uiCorners(now, rect, is);
+  for (int i = 0; i < 4; ++i)
+    if (!(glm::length(glm::vec2(is[i] - was[i])) < KeptPictures::kLeastMove)) return false;
+  return true;
+}
+
 }  // namespace
 
 void keptPicturePieces(glm::vec2 half, const UiRect* face, float radius, glm::vec2 margin,
@@ -119,11 +130,14 @@ void KeptPictures::endFrame() {
 bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
   auto* rt = e.object.getComponent<RectTransform>();
   if (!rt || !rt->keptPicture) return false;
-  const glm::vec2 screen{glm::length(glm::vec2(e.toScreen[0])), glm::length(glm::vec2(e.toScreen[1]))};
-  if (e.alpha <= 0.0f || screen.x <= 1e-6f || screen.y <= 1e-6f) return true;  // nothing to see
+  if (e.alpha <= 0.0f) return true;  // nothing to see
   const std::uint64_t id = (std::uint64_t(e.object.id().index) << 32) | e.object.id().generation;
   Picture& p = pictures_[id];
   p.used = true;
+  if (!holdsPlace(p.placed, e.toScreen, e.rect)) p.placed = e.toScreen;
+  const glm::mat4 toScreen = p.placed;
+  const glm::vec2 screen{glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1]))};
+  if (screen.x <= 1e-6f || screen.y <= 1e-6f) return true;
 
   // The group and its elements in the picture's frame: units of the group's
   // frame times the density, without the group's own transform.
@@ -158,6 +172,7 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
   if (pixels != p.size || density != p.density || !p.framebuffer) {
     release(p);
     p.used = true;
+    p.placed = toScreen;
     p.size = pixels;
     p.density = density;
     glGenTextures(1, &p.texture);
@@ -203,7 +218,7 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
   // Placed under the group's transform: the picture's rect in the group's frame.
   const UiRect rect{shift / density, (shift + size) / density};
   glm::vec3 corners[4];
-  uiCorners(e.toScreen, rect, corners);
+  uiCorners(toScreen, rect, corners);
   const glm::vec2 half = rect.size() * 0.5f;
   float radius = 0.0f;
   const bool faced = opaqueFace(e, radius);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/backends.h"
+#include "platform/camera.h"
 #include "platform/desktop/desktop_config.h"
 #include "platform/desktop/gl_renderer.h"
 #include "platform/desktop/window.h"
@@ -215,6 +216,41 @@ TEST_F(Windowed, AKeptPictureLooksLikeItsGroupDrawnDirectlyAndFollowsItsChanges)
   expectColor(p, 180 - 77, 640 + 22, {0.2f, 0.3f, 0.9f}, "the kept group's disc");
   expectColor(p, 180 - 152, 640, {0.9f, 0.3f, 0.25f}, "the kept group's face at its grown side");
   expectColor(p, 540 - 152, 640, {0.9f, 0.3f, 0.25f}, "the other group's face at its grown side");
+}
+
+TEST_F(Windowed, AKeptPictureStaysPutUntilItsCornersWouldMoveMostOfAPixel) {
+  // A kept group grows by a third of a pixel at its corners, then by three
+  // pixels: the first leaves the window's pixels as they were, the second is
+  // drawn again. On a scene of flat layers only (meshes are drawn whole).
+  engine_.scenes().add("flat", SceneManager::kNoIndex, [](World& w) {
+    w.create("Main Camera").addComponent<Camera>().backgroundColor = {0.2f, 0.4f, 0.8f, 1.0f};
+  });
+  ASSERT_TRUE(engine_.loadScene("flat"));
+  GameObject canvas = engine_.world().create("Groups");
+  canvas.addComponent<Canvas>();
+  GameObject g = engine_.world().create("Group", canvas);
+  g.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {280, 200});
+  g.getComponent<RectTransform>()->keptPicture = true;
+  auto& face = g.addComponent<Image>();
+  face.sprite.shape = Shape::RoundedRect;
+  face.color = {0.9f, 0.3f, 0.25f, 1.0f};
+  std::vector<std::pair<int, double>> damaged;  // frame, share of the window drawn again
+  WindowOptions o = shot(720, 1280, file("steps.png"), 9);
+  o.eachFrame = [&](Engine& e) {
+    if (e.frameCount() == 4) g.setLocalScale(glm::vec3(1.002f, 1.002f, 1.0f));
+    if (e.frameCount() == 6) g.setLocalScale(glm::vec3(1.02f, 1.02f, 1.0f));
+  };
+  o.afterPicture = [&](const RenderStats& s) { damaged.emplace_back(engine_.frameCount(), s.damaged); };
+  ASSERT_EQ(runWindowed(engine_, o), 0);
+  auto drawnAgain = [&](int from, int to) {
+    double most = 0.0;
+    for (auto [frame, share] : damaged)
+      if (frame >= from && frame < to) most = std::max(most, share);
+    return most;
+  };
+  if (drawnAgain(3, 4) > 0.0) GTEST_SKIP() << "the window draws every frame whole here";
+  EXPECT_EQ(drawnAgain(4, 6), 0.0);
+  EXPECT_GT(drawnAgain(6, 9), 0.0);
 }
 
 TEST_F(Windowed, TheFlatLayersCountTheirPixelsOpaqueApartFromBlendedAndOnlyOnThePicture) {
