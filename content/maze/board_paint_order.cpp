@@ -29,36 +29,27 @@ void BoardPaintOrder::lateUpdate() {
   if (!engine().screen().pictureDrawn()) return;  // only the picture reads the order
   Camera* camera = Camera::main(world());
   if (!camera || !board) return;
-  // Two slabs across the board: under its floor's top and over it, so that a
-  // trail left under the tilting floor is cut there and painted under it.
+  // Slabs across the board: under its floor's top, up to the walls' tops
+  // (which lie in the lower one), and over them.
   const glm::vec3 up = glm::normalize(glm::vec3(board.localToWorld()[1]));
+  const float floor = glm::dot(board.position(), up);
   camera->paintAxis = up;
   camera->paintPeriod = kOneSlabApart;
-  camera->paintBounds.assign(1, glm::dot(board.position(), up) - 0.001f);
+  camera->paintBounds = {floor - 0.001f, floor + wallHeight + 0.01f};
   const glm::vec3 eye = board.inverseTransformPoint(camera->gameObject().position());
   auto rowCentre = [&](float x) {
     const float row = std::floor(x / cell + float(rows) * 0.5f);
     return (row - float(rows - 1) * 0.5f) * cell;
   };
-  // From the eye to the nearest of the rows from x0 to x1.
-  auto rowDistance = [&](float x0, float x1) {
-    const float a = rowCentre(x0), b = rowCentre(x1);
-    return eye.x < a ? a - eye.x : (eye.x > b ? eye.x - b : 0.0f);
-  };
+  auto rowDistance = [&](float x) { return std::abs(rowCentre(x) - eye.x); };
   std::vector<PaintKey> keys;
   keys.reserve(pieces.size() + 1);
   auto add = [&](const MeshRenderer& r, const Piece& piece, std::size_t index) {
     const glm::vec3 at = board.inverseTransformPoint(r.gameObject().position());
-    float lo = piece.lo, hi = piece.hi, x0 = piece.rowLo, x1 = piece.rowHi;
+    float lo = piece.lo, hi = piece.hi;
     if (lo > hi) lo = hi = at.z;
-    if (x0 > x1) {
-      x0 = x1 = at.x;
-    } else {  // from the middle of its first row to the middle of its last
-      x0 += cell * 0.5f;
-      x1 -= cell * 0.5f;
-    }
     const float across = eye.z < lo ? lo - eye.z : (eye.z > hi ? eye.z - hi : 0.0f);
-    keys.push_back({int(piece.group), rowDistance(x0, x1), across, at.y, index});
+    keys.push_back({int(piece.group), rowDistance(at.x), across, at.y, index});
   };
   for (std::size_t i = 0; i < pieces.size(); ++i)
     if (const MeshRenderer* r = pieces[i].renderer.get()) add(*r, pieces[i], i);

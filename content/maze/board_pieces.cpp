@@ -25,15 +25,6 @@ Span cellSpan(const LevelMap& map, CellPos p) {
 }
 
 bool topOfFloor(Cell c) { return hasFloor(c) && !isWall(c); }
-bool plainWall(Cell c) { return c == Cell::Wall; }
-
-// Rows with a post are left out of the walls' tops that span several rows
-// (board_paint_order.h: a top over several rows is painted with the nearest).
-bool withoutPost(const LevelMap& map, int row) {
-  for (int c = 0; c < map.cols; ++c)
-    if (map.at({row, c}) == Cell::Post) return false;
-  return true;
-}
 
 // The upright faces of the cells that `solid` accepts wherever a neighbour
 // is not solid, from y0 to y1, each face as long as the side runs straight:
@@ -81,7 +72,7 @@ MeshPtr sideFaces(const LevelMap& map, bool (*solid)(Cell), float y0, float y1) 
 bool hasFloor(Cell c) { return c != Cell::Hole && c != Cell::Lane && c != Cell::Goal && c != Cell::Lift; }
 bool isWall(Cell c) { return c == Cell::Wall || c == Cell::Post; }
 
-std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell), bool (*stacks)(const LevelMap&, int)) {
+std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell)) {
   std::vector<std::vector<bool>> used(std::size_t(map.rows), std::vector<bool>(std::size_t(map.cols), false));
   auto free = [&](int r, int c) { return take(map.at({r, c})) && !used[std::size_t(r)][std::size_t(c)]; };
   std::vector<CellRect> rects;
@@ -91,7 +82,7 @@ std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell), bool (
       int w = 1;
       while (c + w < map.cols && free(r, c + w)) ++w;
       int h = 1;
-      while (r + h < map.rows && (!stacks || (stacks(map, r) && stacks(map, r + h)))) {
+      while (r + h < map.rows) {
         bool row = true;
         for (int k = 0; k < w; ++k) row = row && free(r + h, c + k);
         if (!row) break;
@@ -104,14 +95,17 @@ std::vector<CellRect> mergeCells(const LevelMap& map, bool (*take)(Cell), bool (
   return rects;
 }
 
-MeshPtr floorTopMesh(const LevelMap& map) {
+// The cells that `take` accepts as upward faces at height y, a rectangle of cells each.
+MeshPtr topFaces(const LevelMap& map, bool (*take)(Cell), float y) {
   auto m = std::make_shared<Mesh>();
-  for (const CellRect& r : mergeCells(map, topOfFloor)) {
+  for (const CellRect& r : mergeCells(map, take)) {
     const Span a = cellSpan(map, {r.row, r.col}), b = cellSpan(map, {r.row + r.rows - 1, r.col + r.cols - 1});
-    appendQuad(*m, {a.x0, 0.0f, a.z0}, {a.x0, 0.0f, b.z1}, {b.x1, 0.0f, b.z1}, {b.x1, 0.0f, a.z0}, {0.0f, 1.0f, 0.0f});
+    appendQuad(*m, {a.x0, y, a.z0}, {a.x0, y, b.z1}, {b.x1, y, b.z1}, {b.x1, y, a.z0}, {0.0f, 1.0f, 0.0f});
   }
   return m;
 }
+
+MeshPtr floorTopMesh(const LevelMap& map) { return topFaces(map, topOfFloor, 0.0f); }
 
 MeshPtr floorEdgeMesh(const LevelMap& map) {
   return sideFaces(map, hasFloor, -kFloorThickness, 0.0f);
@@ -119,21 +113,6 @@ MeshPtr floorEdgeMesh(const LevelMap& map) {
 
 MeshPtr wallSidesMesh(const LevelMap& map) { return sideFaces(map, isWall, 0.0f, kWallHeight); }
 
-std::vector<WallTop> wallTops(const LevelMap& map) {
-  std::vector<WallTop> tops;
-  auto add = [&](const CellRect& r) {
-    const Span a = cellSpan(map, {r.row, r.col}), b = cellSpan(map, {r.row + r.rows - 1, r.col + r.cols - 1});
-    const glm::vec3 centre{(a.x0 + b.x1) * 0.5f, kWallHeight, (a.z0 + b.z1) * 0.5f};
-    const float x0 = a.x0 - centre.x, x1 = b.x1 - centre.x, z0 = a.z0 - centre.z, z1 = b.z1 - centre.z;
-    auto m = std::make_shared<Mesh>();
-    appendQuad(*m, {x0, 0.0f, z0}, {x0, 0.0f, z1}, {x1, 0.0f, z1}, {x1, 0.0f, z0}, {0, 1, 0});
-    tops.push_back({r, m, centre});
-  };
-  for (const CellRect& r : mergeCells(map, plainWall, withoutPost)) add(r);
-  for (int r = 0; r < map.rows; ++r)
-    for (int c = 0; c < map.cols; ++c)
-      if (map.at({r, c}) == Cell::Post) add({r, c, 1, 1});
-  return tops;
-}
+MeshPtr wallTopsMesh(const LevelMap& map) { return topFaces(map, isWall, kWallHeight); }
 
 }  // namespace bg::maze_art

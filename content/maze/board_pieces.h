@@ -5,11 +5,11 @@
 // (board_paint_order.h), so the pieces are cut for that: the floor's top and
 // the floor's edges (the slab's sides wherever the floor ends: round holes,
 // lanes, the cup and the rim) are two meshes, the edges going first; the
-// walls' sides are one mesh and their tops rectangles of their own. Software
-// GL pays for every triangle in every 64 x 64 block of the screen it touches,
-// so each face is as large as it can be: a side as long as it runs straight,
-// a top over as many cells as form a rectangle, and no face between two wall
-// cells.
+// walls' sides are one mesh and their tops another. Software GL pays for
+// every triangle in every 64 x 64 block of the screen it touches, and for
+// every mesh it draws, so each face is as large as it can be: a side as long
+// as it runs straight, a top over as many cells as form a rectangle, and no
+// face between two wall cells.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,10 +25,8 @@ struct CellRect {
 };
 
 // The cells that `take` accepts merged into few rectangles: each grows along
-// its row, then over the rows below (only over rows that `stacks` accepts,
-// when it is given, and only from such a row).
-std::vector<CellRect> mergeCells(const maze::LevelMap& map, bool (*take)(maze::Cell),
-                                 bool (*stacks)(const maze::LevelMap&, int row) = nullptr);
+// its row, then over the rows below.
+std::vector<CellRect> mergeCells(const maze::LevelMap& map, bool (*take)(maze::Cell));
 
 // Floor of any kind, under the walls too (the lanes, holes, lifts and the cup have none).
 bool hasFloor(maze::Cell c);
@@ -45,14 +43,9 @@ MeshPtr floorEdgeMesh(const maze::LevelMap& map);
 // cell (a cell is wider than a wall is high) before it could leave it.
 MeshPtr wallSidesMesh(const maze::LevelMap& map);
 
-// A wall's top: its mesh lies at y = 0 around `centre` (at kWallHeight).
-// Walls merge into rectangles over several rows except in rows with a post; a
-// post's cell has a top of its own, as its spinning top is painted over it.
-struct WallTop {
-  CellRect cells;
-  MeshPtr mesh;
-  glm::vec3 centre;  // in the board's space
-};
-std::vector<WallTop> wallTops(const maze::LevelMap& map);
+// The walls' tops (posts' cells too), at y = kWallHeight, in rectangles of
+// wall cells. They lie in one plane and never overlap, so they are painted
+// in one draw, after everything lower (board_paint_order.h).
+MeshPtr wallTopsMesh(const maze::LevelMap& map);
 
 }  // namespace bg::maze_art

@@ -5,7 +5,7 @@
 //   Directional Light
 //   Board             MouseRotation; the colliders of its floor and walls;
 //                     BoardPaintOrder (the order the camera paints the board in)
-//     FloorEdge, Floor, WallSides, WallTop N   the board's drawn pieces (board_pieces.h)
+//     FloorEdge, Floor, WallSides, WallTops   the board's drawn pieces (board_pieces.h)
 //     Goal            the cup: "Win" at its bottom, a green ring round its rim
 //     Diamond N       QGetDiamond, QRotate (spins and bobs); QDiamond_Appearance on chance ones
 //     Post N          a wall with a spinning top (QRotate, QRandomColor); its cap copies the top's colour
@@ -175,6 +175,8 @@ void buildDiamond(World& w, GameObject board, const LevelMap& map, CellPos p, in
   look.mesh = makeSphere(0.5f, 4, 2);  // an octahedron: a cut stone
   look.material = makeMaterial(byChance ? rgba255(255, 120, 210) : art::kDiamond);
   look.material->glossiness = 0.9f;
+  // It reaches over the walls' tops: painted in a slice under them and one over.
+  look.paintSliced = true;
   paint.pieces.push_back({look});
   auto& volume = d.addComponent<SphereCollider>();
   volume.setRadius(0.6f);  // 0.78 on the board: the ball passing the cell takes it
@@ -251,6 +253,7 @@ GameObject buildBoard(World& w, const LevelMap& map) {
   paint.rows = map.rows;
   paint.cell = art::kCell;
   paint.floorThickness = art::kFloorThickness;
+  paint.wallHeight = art::kWallHeight;
   const MaterialPtr floor = makeMaterial(art::kFloor), wall = makeMaterial(art::kWall);
   auto drawn = [&](const char* name, const MeshPtr& mesh, const MaterialPtr& material, glm::vec3 at) -> MeshRenderer& {
     GameObject o = w.create(name, board);
@@ -263,13 +266,7 @@ GameObject buildBoard(World& w, const LevelMap& map) {
   paint.pieces.push_back({drawn("FloorEdge", art::floorEdgeMesh(map), floor, {}), BoardPaintOrder::Group::FloorEdge});
   paint.pieces.push_back({drawn("Floor", art::floorTopMesh(map), floor, {}), BoardPaintOrder::Group::FloorTop});
   paint.pieces.push_back({drawn("WallSides", art::wallSidesMesh(map), wall, {}), BoardPaintOrder::Group::WallSides});
-  int n = 0;
-  for (const art::WallTop& top : art::wallTops(map)) {
-    const float across = float(top.cells.cols) * art::kCell * 0.5f, along = float(top.cells.rows) * art::kCell * 0.5f;
-    paint.pieces.push_back({drawn(("WallTop " + std::to_string(++n)).c_str(), top.mesh, wall, top.centre),
-                            BoardPaintOrder::Group::Standing, top.centre.z - across, top.centre.z + across,
-                            top.centre.x - along, top.centre.x + along});
-  }
+  paint.pieces.push_back({drawn("WallTops", art::wallTopsMesh(map), wall, {}), BoardPaintOrder::Group::WallTops});
   buildGoal(w, board, map, paint);
   int diamonds = 0, posts = 0;
   for (int r = 0; r < map.rows; ++r)

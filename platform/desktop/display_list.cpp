@@ -121,11 +121,13 @@ void DisplayList::blit(const BlitCall& call) {
   if (call.to == 0) footprint(call.target, 0);
 }
 
-void DisplayList::footprint(const PixelBox& box, std::uint64_t key) {
+void DisplayList::footprint(const PixelBox& box, std::uint64_t key) { footprint(box, key, 0, 0); }
+
+void DisplayList::footprint(const PixelBox& box, std::uint64_t key, std::uint32_t first, std::uint32_t count) {
   Command& c = commands_.back();
   const PixelBox b = intersection(box, c.state.scissor);
   if (b.empty()) return;
-  footprints_.push_back({b, foldKey(c.key, key)});
+  footprints_.push_back({b, foldKey(c.key, key), first, count});
   c.end = std::uint32_t(footprints_.size());
   c.bounds = unionOf(c.bounds, b);
 }
@@ -150,6 +152,8 @@ bool DisplayList::meets(const Command& c, const PixelBox& rect) const {
 int DisplayList::play(const std::vector<PixelBox>& rects, unsigned framebuffer) const {
   StateSetter set;
   int played = 0;
+  std::vector<GLsizei> counts;  // of a batch's runs drawn into a rect
+  std::vector<const void*> offsets;
   for (const PixelBox& rect : rects) {
     // The rect's pixels must not depend on the last frame's: cleared first,
     // unless the first thing to draw there is a clear that covers it.
@@ -204,15 +208,35 @@ int DisplayList::play(const std::vector<PixelBox>& rects, unsigned framebuffer) 
           glUniformMatrix4fv(k.uMvp, 1, GL_FALSE, glm::value_ptr(u.mvp));
           glUniformMatrix4fv(k.uModel, 1, GL_FALSE, glm::value_ptr(u.model));
           glUniformMatrix3fv(k.uNormal, 1, GL_FALSE, glm::value_ptr(u.normal));
-          glUniform4fv(k.uColor, 1, glm::value_ptr(u.color));
-          glUniform1f(k.uGloss, u.gloss);
-          glUniform4fv(k.uClip, 2, glm::value_ptr(u.clip[0]));
+          glVertexAttrib4fv(kMeshColor, glm::value_ptr(u.color));
+          glVertexAttrib1f(kMeshGloss, u.gloss);
+          glVertexAttrib4fv(kMeshClip0, glm::value_ptr(u.clip[0]));
+          glVertexAttrib4fv(kMeshClip1, glm::value_ptr(u.clip[1]));
           glUniform3fv(k.uToLight, 1, glm::value_ptr(u.toLight));
           glUniform3fv(k.uLightColor, 1, glm::value_ptr(u.lightColor));
           glUniform3fv(k.uAmbient, 1, glm::value_ptr(u.ambient));
           glUniform3fv(k.uEye, 1, glm::value_ptr(u.eye));
           set.vertexArray(k.vao);
-          glDrawElements(GL_TRIANGLES, k.count, GL_UNSIGNED_INT, nullptr);
+          if (c.first == c.end || footprints_[c.first].count == 0) {
+            glDrawElements(GL_TRIANGLES, k.count, GL_UNSIGNED_INT, nullptr);
+            break;
+          }
+          // A batch: the runs of its meshes that meet the rect, in one call.
+          counts.clear();
+          offsets.clear();
+          for (std::uint32_t i = c.first; i < c.end; ++i) {
+            const Footprint& f = footprints_[i];
+            if (window && !f.box.meets(rect)) continue;
+            const std::size_t at = std::size_t(f.first) * sizeof(std::uint32_t);
+            if (!counts.empty() && reinterpret_cast<std::size_t>(offsets.back()) +
+                                           std::size_t(counts.back()) * sizeof(std::uint32_t) == at)
+              counts.back() += GLsizei(f.count);
+            else {
+              counts.push_back(GLsizei(f.count));
+              offsets.push_back(reinterpret_cast<const void*>(at));
+            }
+          }
+          glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), GLsizei(counts.size()));
           break;
         }
         case Kind::Blit: {

@@ -28,6 +28,7 @@ struct DrawState {
   bool depthTest = false;
   bool depthWrite = true;
   bool clipPlanes = false;  // gl_ClipDistance 0 and 1
+  bool operator==(const DrawState&) const = default;
 };
 
 // Flat layers: a run of triangles of the frame's shape vertices.
@@ -38,7 +39,16 @@ struct ShapeCall {
   glm::mat4 viewProj{1.0f};
 };
 
-// A mesh's uniforms: floats only, hashed as bytes.
+// The vertex attributes every mesh is drawn with. A mesh's own vertex array
+// holds positions and normals and leaves colour, gloss and its two clip
+// planes to the constant values its draw sets; a batch of meshes
+// (mesh_batch.h) holds them all, in the world, and draws with identity
+// placement matrices.
+inline constexpr unsigned kMeshPosition = 0, kMeshNormal = 1, kMeshColor = 2, kMeshGloss = 3, kMeshClip0 = 4,
+                          kMeshClip1 = 5;
+
+// What a mesh draws with beyond its vertex array (colour, gloss and clip
+// planes go as constant attributes): floats only, hashed as bytes.
 struct MeshUniforms {
   glm::mat4 mvp{1.0f}, model{1.0f};
   glm::mat3 normal{1.0f};
@@ -51,8 +61,7 @@ struct MeshUniforms {
 struct MeshCall {
   unsigned program = 0, vao = 0;
   int count = 0;
-  int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
-      uGloss = -1, uClip = -1;
+  int uMvp = -1, uModel = -1, uNormal = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1;
   MeshUniforms u;
 };
 
@@ -70,7 +79,8 @@ class DisplayList {
   void reset();
   // Clears the scissor's rect of `state`'s framebuffer: its colour and/or depth.
   void clear(glm::vec4 color, bool colorBuffer, bool depthBuffer);
-  // A run of shape triangles or a mesh's draw; its footprints follow
+  // A run of shape triangles or a mesh's draw (or a batch's: one footprint
+  // for each of its meshes, with its run of indices); its footprints follow
   // (footprint()). `key` covers what the call's pixels depend on beyond
   // `state` and each footprint's own key.
   void shapes(const ShapeCall& call, std::uint64_t key);
@@ -80,6 +90,9 @@ class DisplayList {
   // A box of window pixels the last command may touch, with a key of what
   // its pixels there depend on.
   void footprint(const PixelBox& box, std::uint64_t key);
+  // A footprint of one mesh of a batch, which draws `count` indices from
+  // `first`: a rect drawn again plays only the meshes whose footprints meet it.
+  void footprint(const PixelBox& box, std::uint64_t key, std::uint32_t first, std::uint32_t count);
 
   std::size_t size() const { return commands_.size(); }
   // Whether some command draws offscreen: the frame's footprints then do not
@@ -111,6 +124,7 @@ class DisplayList {
   struct Footprint {
     PixelBox box;
     std::uint64_t key;
+    std::uint32_t first = 0, count = 0;  // a batch's mesh: its indices
   };
   void add(Kind kind, std::uint32_t index, std::uint64_t key);
   bool meets(const Command& c, const PixelBox& rect) const;

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "platform/desktop/body_smoothing.h"
+#include "platform/desktop/mesh_footprint.h"
 #include "platform/desktop/ui_drawing.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -26,19 +27,20 @@ namespace {
 
 // One directional light with ambient: a soft wrapped diffuse, a touch of
 // specular and a rim for bright, clean shading. The normal matrix and the light
-// come from the CPU (the light once per camera).
+// come from the CPU (the light once per camera); colour, gloss and the two
+// clip planes are vertex attributes (one value for a whole mesh, or each
+// vertex's in a batch).
 const char* kLighting = R"(
-uniform vec4 uColor; uniform float uGloss;
 uniform vec3 uToLight; uniform vec3 uLightColor; uniform vec3 uAmbient; uniform vec3 uEye;
-vec3 shade(vec3 n, vec3 world) {
+vec3 shade(vec3 n, vec3 world, vec3 color, float gloss) {
   vec3 l = uToLight;  // unit length
   vec3 v = normalize(uEye - world);
   float nl = dot(n, l);
   float diff = max(nl, 0.0) * 0.8 + 0.2 * (0.5 + 0.5 * nl);
-  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * uGloss) * uGloss;
+  float highlight = pow(max(dot(n, normalize(l + v)), 0.0), 8.0 + 56.0 * gloss) * gloss;
   float facing = 1.0 - max(dot(n, v), 0.0);
   float rim = facing * facing * facing * 0.15;
-  return uColor.rgb * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
+  return color * (uAmbient + uLightColor * diff) + uLightColor * highlight + rim;
 }
 )";
 
@@ -53,25 +55,29 @@ std::string litVertex() {
   return withLighting(R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal; uniform vec4 uClip[2];
-out vec3 vColor;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGloss;
+layout(location = 4) in vec4 aClip0;
+layout(location = 5) in vec4 aClip1;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+out vec3 vColor; flat out float vAlpha;
 )",
                       R"(
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
   vec4 world = uModel * vec4(aPos, 1.0);
-  gl_ClipDistance[0] = dot(uClip[0], world);
-  gl_ClipDistance[1] = dot(uClip[1], world);
-  vColor = shade(normalize(uNormal * aNormal), world.xyz);
+  gl_ClipDistance[0] = dot(aClip0, world);
+  gl_ClipDistance[1] = dot(aClip1, world);
+  vColor = shade(normalize(uNormal * aNormal), world.xyz, aColor.rgb, aGloss);
+  vAlpha = aColor.a;
 }
 )");
 }
 
 const char* kLitFragment = R"(#version 330 core
-in vec3 vColor;
-uniform vec4 uColor;
+in vec3 vColor; flat in float vAlpha;
 out vec4 oColor;
-void main() { oColor = vec4(vColor, uColor.w); }
+void main() { oColor = vec4(vColor, vAlpha); }
 )";
 
 // A curved mesh whose facets are large on screen (a big ball near the camera)
@@ -79,44 +85,55 @@ void main() { oColor = vec4(vColor, uColor.w); }
 const char* kPerPixelVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal; uniform vec4 uClip[2];
-out vec3 vNormal; out vec3 vWorld;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGloss;
+layout(location = 4) in vec4 aClip0;
+layout(location = 5) in vec4 aClip1;
+uniform mat4 uMvp; uniform mat4 uModel; uniform mat3 uNormal;
+out vec3 vNormal; out vec3 vWorld; flat out vec4 vColor; flat out float vGloss;
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
   vec4 world = uModel * vec4(aPos, 1.0);
-  gl_ClipDistance[0] = dot(uClip[0], world);
-  gl_ClipDistance[1] = dot(uClip[1], world);
+  gl_ClipDistance[0] = dot(aClip0, world);
+  gl_ClipDistance[1] = dot(aClip1, world);
   vWorld = world.xyz;
   vNormal = uNormal * aNormal;
+  vColor = aColor;
+  vGloss = aGloss;
 }
 )";
 
 std::string perPixelFragment() {
   return withLighting(R"(
-in vec3 vNormal; in vec3 vWorld;
+in vec3 vNormal; in vec3 vWorld; flat in vec4 vColor; flat in float vGloss;
 out vec4 oColor;
 )",
                       R"(
-void main() { oColor = vec4(shade(normalize(vNormal), vWorld), uColor.w); }
+void main() { oColor = vec4(shade(normalize(vNormal), vWorld, vColor.rgb, vGloss), vColor.a); }
 )");
 }
 
 // Unlit materials: their colour, flat.
 const char* kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp; uniform mat4 uModel; uniform vec4 uClip[2];
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec4 aClip0;
+layout(location = 5) in vec4 aClip1;
+uniform mat4 uMvp; uniform mat4 uModel;
+flat out vec4 vColor;
 void main() {
   gl_Position = uMvp * vec4(aPos, 1.0);
   vec4 world = uModel * vec4(aPos, 1.0);
-  gl_ClipDistance[0] = dot(uClip[0], world);
-  gl_ClipDistance[1] = dot(uClip[1], world);
+  gl_ClipDistance[0] = dot(aClip0, world);
+  gl_ClipDistance[1] = dot(aClip1, world);
+  vColor = aColor;
 }
 )";
 
 const char* kUnlitFragment = R"(#version 330 core
-uniform vec4 uColor;
+flat in vec4 vColor;
 out vec4 oColor;
-void main() { oColor = uColor; }
+void main() { oColor = vColor; }
 )";
 
 // A triangle whose light swings by less than this (radians times pixels
@@ -172,24 +189,15 @@ std::pair<glm::vec3, float> placedSphere(const glm::mat4& model, glm::vec3 centr
   return {glm::vec3(model * glm::vec4(centre, 1.0f)), radius * scale};
 }
 
-// The window pixels a mesh's box (`lo`, `hi` in its own units) may cover
-// under `mvp` in a target: all of the target when it reaches behind the eye,
-// else its corners' rect a pixel more each way.
-PixelBox projectedBox(const glm::mat4& mvp, glm::vec3 lo, glm::vec3 hi, DrawTarget target) {
-  const PixelBox all{target.origin.x, target.origin.y, target.origin.x + target.size.x, target.origin.y + target.size.y};
-  const glm::vec2 size(target.size);
-  glm::vec2 min(1e30f), max(-1e30f);
-  for (int k = 0; k < 8; ++k) {
-    const glm::vec4 clip = mvp * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
-    if (clip.w <= 1e-4f) return all;
-    const glm::vec2 px = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-    min = glm::min(min, px);
-    max = glm::max(max, px);
-  }
-  const glm::vec2 a = glm::clamp(glm::floor(min) - 1.0f, glm::vec2(0.0f), size);
-  const glm::vec2 b = glm::clamp(glm::ceil(max) + 1.0f, glm::vec2(0.0f), size);
-  return {target.origin.x + int(a.x), target.origin.y + int(a.y), target.origin.x + int(b.x), target.origin.y + int(b.y)};
+PixelBox boxOf(DrawTarget t) { return {t.origin.x, t.origin.y, t.origin.x + t.size.x, t.origin.y + t.size.y}; }
+
+// Whether two mesh draws are lit alike (then they may go as one batch).
+bool sameLight(const MeshUniforms& a, const MeshUniforms& b) {
+  return a.toLight == b.toLight && a.lightColor == b.lightColor && a.ambient == b.ambient && a.eye == b.eye;
 }
+
+// Told apart from a lone mesh's key: a batch's draw.
+constexpr std::uint64_t kBatchKey = 0x6d65736862617463ull;
 
 // The active and enabled components of type T, from the world's kept list
 // (no scan of every component each frame).
@@ -237,13 +245,10 @@ GlRenderer::GlRenderer(const std::string& fontPath, const Log& log)
     p.uMvp = glGetUniformLocation(p.id, "uMvp");
     p.uModel = glGetUniformLocation(p.id, "uModel");
     p.uNormal = glGetUniformLocation(p.id, "uNormal");
-    p.uColor = glGetUniformLocation(p.id, "uColor");
     p.uToLight = glGetUniformLocation(p.id, "uToLight");
     p.uLightColor = glGetUniformLocation(p.id, "uLightColor");
     p.uAmbient = glGetUniformLocation(p.id, "uAmbient");
     p.uEye = glGetUniformLocation(p.id, "uEye");
-    p.uGloss = glGetUniformLocation(p.id, "uGloss");
-    p.uClip = glGetUniformLocation(p.id, "uClip");
   }
   glGenTextures(1, &atlasTexture_);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -303,16 +308,18 @@ const GlRenderer::GpuMesh& GlRenderer::gpuMesh(const MeshPtr& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
   // Wound to face where the normals point, so back faces can be culled.
-  const std::vector<std::uint32_t> indices = outwardWinding(*mesh);
+  g.wound = outwardWinding(*mesh);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.wound.size() * sizeof(std::uint32_t)), g.wound.data(),
                GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  // Colour, gloss and clip planes stay constant attributes, set by each draw.
+  glEnableVertexAttribArray(kMeshPosition);
+  glVertexAttribPointer(kMeshPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(kMeshNormal);
+  glVertexAttribPointer(kMeshNormal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
-  g.count = int(mesh->indices.size());
+  g.count = int(g.wound.size());
   g.bend = bendOf(*mesh);
   g.boundsMin = mesh->boundsMin();
   g.boundsMax = mesh->boundsMax();
@@ -377,7 +384,7 @@ bool GlRenderer::meshBounds(Engine& engine, DrawTarget target, const BodySmoothi
   World& world = engine.world();
   const glm::vec2 size(target.size);
   const float aspect = size.x / std::max(size.y, 1.0f);
-  const DrawTarget own{glm::ivec2(0), target.size};  // the rect from the target's origin
+  const PixelBox own{0, 0, target.size.x, target.size.y};  // the rect from the target's origin
   PixelBox all;
   for (Component* c : world.componentsOfType<Camera>()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -431,6 +438,7 @@ int GlRenderer::play(const std::vector<PixelBox>& rects) {
   stats_.commands = int(list_.size());
   stats_.played = played;
   releaseUnusedMeshes();
+  batches_.releaseUnused();
   return played;
 }
 
@@ -438,6 +446,40 @@ RenderStats GlRenderer::stats() const {
   RenderStats s = stats_;
   s.pixels = batch_.traffic();
   return s;
+}
+
+void GlRenderer::flushMeshes() {
+  PendingMeshes& run = pending_;
+  if (run.members.empty()) return;
+  const DrawState outer = list_.state;
+  list_.state = run.state;
+  if (run.members.size() == 1) {
+    list_.mesh(run.call, run.members[0].serial);
+    list_.footprint(run.footprints[0], 0);
+  } else {
+    // In the world, lit as the first of them would be; each mesh's
+    // footprint keyed by its own vertices.
+    const MeshBatches::Drawn drawn = batches_.batch(run.members);
+    MeshCall call = run.call;
+    call.vao = drawn.vao;
+    call.count = drawn.count;
+    call.u.mvp = run.viewProj;
+    call.u.model = glm::mat4(1.0f);
+    call.u.normal = glm::mat3(1.0f);
+    call.u.color = glm::vec4(1.0f);
+    call.u.gloss = 0.0f;
+    call.u.clip[0] = call.u.clip[1] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    list_.mesh(call, kBatchKey);
+    std::uint32_t first = 0;  // the member's indices follow those before it
+    for (std::size_t i = 0; i < run.members.size(); ++i) {
+      const auto count = std::uint32_t(run.members[i].indices->size());
+      list_.footprint(run.footprints[i], run.members[i].key(), first, count);
+      first += count;
+    }
+  }
+  list_.state = outer;
+  run.members.clear();
+  run.footprints.clear();
 }
 
 void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothing* smoothing, bool meshes) {
@@ -487,8 +529,9 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       return glm::dot(glm::vec3(model * glm::vec4(local, 1.0f)) - eye, camForward);
     };
     const ViewPlanes planes(viewProj);
-    // `clip`: the two planes that cut it (painter's order only), or null.
-    auto drawMesh = [&](MeshRenderer& r, const glm::vec4* clip, bool blend) {
+    // `clip`: the two planes that keep it whole or cut it to a slab across
+    // the axis (`cut`; painter's order only), or null.
+    auto drawMesh = [&](MeshRenderer& r, const glm::vec4* clip, bool cut, bool blend) {
       const GpuMesh& g = gpuMesh(r.mesh);
       glm::mat4 model = placement(r.gameObject());
       glm::mat3 linear(model);
@@ -508,8 +551,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         program = !corners && g.bend * pixelsPerUnit > kCornerShadedPixels ? &litPerPixel_ : &lit_;
       }
       const MeshProgram& p = *program;
-      MeshCall call{p.id, g.vao, g.count, p.uMvp, p.uModel, p.uNormal, p.uColor, p.uToLight, p.uLightColor,
-                    p.uAmbient, p.uEye, p.uGloss, p.uClip, lighting};
+        MeshCall call{p.id,     g.vao,         g.count,     p.uMvp, p.uModel,
+                    p.uNormal, p.uToLight, p.uLightColor, p.uAmbient, p.uEye, lighting};
       call.u.mvp = mvp;
       call.u.model = model;
       call.u.normal = normal;
@@ -519,17 +562,31 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
         call.u.clip[0] = clip[0];
         call.u.clip[1] = clip[1];
       }
-      const DrawState outer = list_.state;
-      list_.state.cull = true;
-      list_.state.blend = blend;
-      list_.state.clipPlanes = clip != nullptr;
+      DrawState state = list_.state;
+      state.cull = true;
+      state.blend = blend;
+      state.clipPlanes = clip != nullptr;
       // Outward faces wind counter-clockwise in a right-handed frame; the
       // cameras' left-handed projections (and any mirroring placement) turn
       // that over on screen.
-      list_.state.clockwise = glm::determinant(glm::mat3(mvp)) > 0.0f;
-      list_.mesh(call, g.serial);
-      list_.footprint(projectedBox(mvp, g.boundsMin, g.boundsMax, target), 0);
-      list_.state = outer;
+      state.clockwise = glm::determinant(glm::mat3(mvp)) > 0.0f;
+      // A piece's footprint is its slab's part of the box: clip[0] keeps
+      // what lies past `from` along the axis, clip[1] what lies short of `to`.
+      MeshSlab slab;
+      if (cut) slab = {glm::transpose(model) * glm::vec4(glm::vec3(clip[0]), 0.0f), -clip[0].w, clip[1].w};
+      const PixelBox footprint = projectedBox(mvp, g.boundsMin, g.boundsMax, boxOf(target), cut ? &slab : nullptr);
+      PendingMeshes& run = pending_;
+      if (!run.members.empty() && !(run.state == state && run.call.program == call.program &&
+                                    run.viewProj == viewProj && sameLight(run.call.u, call.u)))
+        flushMeshes();
+      if (run.members.empty()) {
+        run.call = call;
+        run.state = state;
+        run.viewProj = viewProj;
+      }
+      run.members.push_back(
+          {r.mesh.get(), &g.wound, g.serial, model, call.u.color, call.u.gloss, {call.u.clip[0], call.u.clip[1]}});
+      run.footprints.push_back(footprint);
       ++stats_.meshes;
     };
 
@@ -719,14 +776,16 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
       const glm::vec4 whole[2] = {glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)};
       for (const Painted& item : items) {
         if (item.kind != 1) {
+          flushMeshes();
           drawBlended(item.kind, item.component, &item);
           continue;
         }
         auto& r = *static_cast<MeshRenderer*>(item.component);
         batch_.flush();
         const glm::vec4 clip[2] = {glm::vec4(axis, -item.from), glm::vec4(-axis, item.to)};
-        drawMesh(r, item.cut ? clip : whole, r.material && r.material->color().w < 0.999f);
+        drawMesh(r, item.cut ? clip : whole, item.cut, r.material && r.material->color().w < 0.999f);
       }
+      flushMeshes();
       batch_.flush();
       continue;
     }
@@ -745,7 +804,8 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     });
     std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Opaque: nothing to blend with, and back faces lie behind front ones.
-    for (auto& [depth, r] : opaque) drawMesh(*r, nullptr, false);
+    for (auto& [depth, r] : opaque) drawMesh(*r, nullptr, false, false);
+    flushMeshes();
     forEachActive<SpriteRenderer>(world, [&](SpriteRenderer& s) {
       later.push_back({s.sortingOrder, depthOf(s.gameObject()), 0, &s});
     });
@@ -765,11 +825,13 @@ void GlRenderer::drawWorld(Engine& engine, DrawTarget target, const BodySmoothin
     for (const Transparent& t : later) {
       if (t.kind == 1) {
         batch_.flush();
-        drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr, true);
+        drawMesh(*static_cast<MeshRenderer*>(t.component), nullptr, false, true);
       } else {
+        flushMeshes();
         drawBlended(t.kind, t.component, nullptr);
       }
     }
+    flushMeshes();
     batch_.flush();
     list_.state.depthWrite = true;
   }

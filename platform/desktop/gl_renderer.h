@@ -15,6 +15,7 @@
 #include "platform/desktop/display_list.h"
 #include "platform/desktop/font.h"
 #include "platform/desktop/kept_pictures.h"
+#include "platform/desktop/mesh_batch.h"
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/shape_batch.h"
 #include "platform/mesh.h"
@@ -95,6 +96,7 @@ class GlRenderer {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int count = 0;
     std::uint64_t serial = 0;  // of its last upload: what its pixels depend on
+    std::vector<std::uint32_t> wound;  // its triangles as uploaded (outwardWinding)
     // How much the light can swing across one triangle: the largest angle
     // between its corner normals times its narrowest width (mesh units; 0 when flat).
     float bend = 0.0f;
@@ -107,10 +109,11 @@ class GlRenderer {
   };
   struct MeshProgram {
     unsigned id = 0;
-    int uMvp = -1, uModel = -1, uNormal = -1, uColor = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1,
-        uGloss = -1, uClip = -1;
+    int uMvp = -1, uModel = -1, uNormal = -1, uToLight = -1, uLightColor = -1, uAmbient = -1, uEye = -1;
   };
   const GpuMesh& gpuMesh(const MeshPtr& mesh);
+  // Records the mesh draws waiting to go as one (pending_).
+  void flushMeshes();
   // Meshes that no renderer holds any more leave the GPU (once a frame).
   void releaseUnusedMeshes();
   void uploadAtlas();
@@ -125,6 +128,17 @@ class GlRenderer {
   std::uint64_t atlasEpoch_ = 0;
   std::uint64_t uploads_ = 0;  // of meshes, ever
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  // Consecutive mesh draws with the same program, state, light and eye, not
+  // recorded yet: one draw of a batch when there are several.
+  struct PendingMeshes {
+    MeshCall call;  // the first's, as it draws alone
+    DrawState state;
+    glm::mat4 viewProj{1.0f};
+    std::vector<PlacedMesh> members;
+    std::vector<PixelBox> footprints;
+  };
+  PendingMeshes pending_;
+  MeshBatches batches_;
   RenderStats stats_;
 };
 

@@ -1,8 +1,7 @@
 // The board's drawn pieces for every shipped map: the walls' sides and the
 // floor's edges stand exactly where a solid cell meets an open one, facing
 // out of it, and nowhere between two solid cells; the walls' tops cover every
-// wall cell once, never over several rows where a post stands; and a top over
-// several rows is painted over what it may hide beside it in those rows.
+// wall cell once; and they are painted over everything under them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "content/maze/maze_art.h"
 #include "content/maze/maze_levels.h"
 #include "maze/board_geometry.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics/install.h"
 #include "platform/render.h"
@@ -79,30 +79,25 @@ TEST(BoardPieces, SidesStandWhereSolidMeetsOpenOnEveryMap) {
   }
 }
 
-TEST(BoardPieces, TopsCoverEveryWallCellOnceAndPostRowsStayApart) {
+TEST(BoardPieces, TopsCoverEveryWallCellOnceAtTheWallsHeight) {
   for (int n = 1; n <= maze_levels::kCount; ++n) {
     const LevelMap map = level(n);
+    const MeshPtr mesh = maze_art::wallTopsMesh(map);
+    const Mesh& tops = *mesh;
+    ASSERT_EQ(tops.positions.size() % 4, 0u);
     std::vector<int> covered(std::size_t(map.rows * map.cols), 0);
-    for (const maze_art::WallTop& top : maze_art::wallTops(map)) {
-      const maze_art::CellRect& r = top.cells;
-      for (int i = 0; i < r.rows; ++i)
-        for (int k = 0; k < r.cols; ++k) {
-          const CellPos p{r.row + i, r.col + k};
-          ASSERT_TRUE(map.inside(p));
-          EXPECT_TRUE(maze_art::isWall(map.at(p))) << "level " << n << ": a top over row " << p.row << ", column "
-                                                   << p.col;
-          ++covered[std::size_t(p.row * map.cols + p.col)];
-          bool postRow = false;
-          for (int c = 0; c < map.cols; ++c) postRow = postRow || map.at({p.row, c}) == Cell::Post;
-          EXPECT_FALSE(postRow && r.rows > 1) << "level " << n << ": a top over several rows in row " << p.row;
-          EXPECT_FALSE(map.at(p) == Cell::Post && r.rows * r.cols > 1) << "level " << n << ": a post shares its top";
+    for (std::size_t q = 0; q < tops.positions.size(); q += 4) {
+      glm::vec3 lo = tops.positions[q], hi = lo;
+      for (std::size_t i = q; i < q + 4; ++i) {
+        lo = glm::min(lo, tops.positions[i]);
+        hi = glm::max(hi, tops.positions[i]);
+        EXPECT_NEAR(tops.positions[i].y, maze_art::kWallHeight, 1e-4f) << "level " << n;
+      }
+      for (int r = 0; r < map.rows; ++r)
+        for (int c = 0; c < map.cols; ++c) {
+          const glm::vec3 at = maze::cellCentre(map, {r, c}, maze_art::kCell);
+          if (at.x > lo.x && at.x < hi.x && at.z > lo.z && at.z < hi.z) ++covered[std::size_t(r * map.cols + c)];
         }
-      // The mesh lies on the cells it names, at the walls' height.
-      const glm::vec3 a = maze::cellCentre(map, {r.row, r.col}, maze_art::kCell);
-      const glm::vec3 b = maze::cellCentre(map, {r.row + r.rows - 1, r.col + r.cols - 1}, maze_art::kCell);
-      EXPECT_NEAR(top.centre.x, (a.x + b.x) * 0.5f, 1e-4f);
-      EXPECT_NEAR(top.centre.z, (a.z + b.z) * 0.5f, 1e-4f);
-      EXPECT_NEAR(top.centre.y, maze_art::kWallHeight, 1e-4f);
     }
     for (int r = 0; r < map.rows; ++r)
       for (int c = 0; c < map.cols; ++c)
@@ -111,34 +106,47 @@ TEST(BoardPieces, TopsCoverEveryWallCellOnceAndPostRowsStayApart) {
   }
 }
 
-// Level 1's left wall is one top from row 1 to the last row. The ball just
-// outside it, beside row 4, lies where that top may hide it: it is painted
-// first, though the top's middle and far rows lie farther from the eye.
-TEST(BoardPieces, ATopOverSeveralRowsIsPaintedOverWhatLiesBesideItFarther) {
+// Level 50 has walls, diamonds and posts. The camera's slabs split the board
+// at the walls' tops: the tops, the ball and the walls' sides lie in the
+// slab under it, the tops painted last there and the ball after the sides;
+// the posts' tops lie over it; a diamond reaches into both and is sliced.
+TEST(BoardPieces, TheWallsTopsArePaintedOverEverythingUnderThem) {
   Engine engine;
   installPhysics(engine);
   registerContent(engine);
   engine.screen().setPictureDrawn(true);  // the order is set only for a picture
-  ASSERT_TRUE(engine.loadScene("1"));
-  engine.frame();
-  const LevelMap map = level(1);
-  GameObject board = engine.world().find("Board");
-  const MeshRenderer* left = nullptr;
-  for (const auto* r : engine.world().findComponents<MeshRenderer>()) {
-    const glm::vec3 at = board.inverseTransformPoint(r->gameObject().position());
-    const glm::vec3 row1 = maze::cellCentre(map, {1, 0}, maze_art::kCell);
-    const glm::vec3 last = maze::cellCentre(map, {map.rows - 1, 0}, maze_art::kCell);
-    if (r->gameObject().name().starts_with("WallTop") && std::abs(at.z - row1.z) < 1e-3f &&
-        std::abs(at.x - (row1.x + last.x) * 0.5f) < 1e-3f)
-      left = r;
+  ASSERT_TRUE(engine.loadScene("50"));
+  for (int i = 0; i < 3; ++i) engine.frame();
+  World& w = engine.world();
+  const Camera* camera = Camera::main(w);
+  ASSERT_NE(camera, nullptr);
+  GameObject board = w.find("Board");
+  const glm::vec3 up = camera->paintAxis;
+  const int floorTop = camera->paintLayerAt(glm::dot(board.position(), up));
+  auto layerAt = [&](glm::vec3 local) { return camera->paintLayerAt(glm::dot(board.transformPoint(local), up)); };
+  const MeshRenderer* tops = w.find("WallTops").getComponent<MeshRenderer>();
+  const MeshRenderer* sides = w.find("WallSides").getComponent<MeshRenderer>();
+  const MeshRenderer* ball = w.find("Sphere").getComponent<MeshRenderer>();
+  EXPECT_EQ(layerAt({0.0f, maze_art::kWallHeight, 0.0f}), floorTop);
+  EXPECT_EQ(layerAt({0.0f, maze_art::kWallHeight + 0.05f, 0.0f}), floorTop + 1);
+  EXPECT_LT(sides->paintOrder, ball->paintOrder);
+  int diamonds = 0, posts = 0;
+  for (const auto* r : w.findComponents<MeshRenderer>()) {
+    const std::string& name = r->gameObject().name();
+    if (r != tops) {
+      EXPECT_LT(r->paintOrder, tops->paintOrder) << name;
+    }
+    if (name.starts_with("Diamond")) {
+      ++diamonds;
+      EXPECT_TRUE(r->paintSliced) << name;
+    }
+    if (name == "Top" || name == "Cap") {
+      ++posts;
+      EXPECT_EQ(camera->paintLayerAt(glm::dot(r->gameObject().position(), up)), floorTop + 1) << name;
+    }
   }
-  ASSERT_NE(left, nullptr) << "level 1's left wall has one top from row 1 on";
-  GameObject ball = engine.world().find("Sphere");
-  ball.setParent({}, true);
-  ball.setPosition(board.transformPoint(maze::cellCentre(map, {4, -1}, maze_art::kCell) +
-                                        glm::vec3(0.0f, maze_art::kBallRadius, 0.0f)));
-  engine.frame();
-  EXPECT_LT(ball.getComponent<MeshRenderer>()->paintOrder, left->paintOrder);
+  EXPECT_GT(diamonds, 0);
+  EXPECT_GT(posts, 0);
 }
 
 }  // namespace
