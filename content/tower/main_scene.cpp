@@ -152,7 +152,7 @@ class TowerLook : public Component {
     if (SpriteRenderer* sky = background.get())
       if (c) c->backgroundColor = glm::vec4(glm::round(glm::vec3(sky->color) * 255.0f) / 255.0f, 1.0f);
     if (pole.empty() || !pole[0].get() || !ball || !c) return;
-    placePieces(*c);
+    if (engine().screen().pictureDrawn()) placePieces(*c);  // only the picture shows them
     const int depth = int(std::floor((kFirstDiscY - ball.position().y) / kDiscSpacing)) + 1;
     const Color target = art::themeAt(depth).pole;
     Material& m = *pole[0]->material;

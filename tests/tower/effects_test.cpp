@@ -139,6 +139,7 @@ TEST_F(EffectsTest, TheCameraFollowsTheBallDownNeverUp) {
 // lies behind the eye (a window that draws only what changed takes such a
 // mesh for the whole screen).
 TEST_F(EffectsTest, ThePoleStaysInTheViewInOnePieceALayerAndInFrontOfTheEye) {
+  engine.screen().setPictureDrawn(true);  // the pieces are placed only for a picture
   GameObject camera = object("Main Camera");
   const Camera& view = *camera.getComponent<Camera>();
   const glm::vec3 start = ball().getComponent<Player_Controller>()->initialPosition;
