@@ -48,15 +48,26 @@ bool opaqueFace(const UiElement& e, float& radius) {
   return true;
 }
 
-// Whether a group placed under `placed` may stay there now that its transform
-// is `now`: no corner of its rect would move by kLeastMove pixels or more.
-bool holdsPlace(const glm::mat4& placed, const glm::mat4& now, const UiRect& rect) {
-  glm::vec3 was[4], is[4];
-  uiCorners(placed, rect, was);
-  uiCorners(now, rect, is);
-  for (int i = 0; i < 4; ++i)
-    if (!(glm::length(glm::vec2(is[i] - was[i])) < KeptPictures::kLeastMove)) return false;
-  return true;
+// The group's transform with its own scale put on steps that move the edges
+// of its wider side by kLeastMove pixels (a scale of exactly 1 stays 1): a
+// slow pulse is then drawn in steps a screen hardly shows, and the frames
+// between leave its pixels as they were. The step depends on the transform
+// alone, never on the frames before, so a frame shows the same picture
+// however the group came to its scale.
+glm::mat4 steppedPlace(const UiElement& e, glm::vec2 pivot) {
+  const glm::vec3 s = e.object.localScale();
+  if (s.x == 0.0f || s.y == 0.0f) return e.toScreen;
+  const glm::vec2 half = e.rect.size() * 0.5f;
+  // Pixels an edge moves for a change of the scale by one.
+  const float reach = std::max(glm::length(glm::vec2(e.toScreen[0])) * half.x / std::abs(s.x),
+                               glm::length(glm::vec2(e.toScreen[1])) * half.y / std::abs(s.y));
+  if (!(reach > KeptPictures::kLeastMove)) return e.toScreen;
+  const float step = KeptPictures::kLeastMove / reach;
+  auto stepped = [step](float v) { return 1.0f + std::round((v - 1.0f) / step) * step; };
+  const glm::vec3 at(e.rect.min + e.rect.size() * pivot, 0.0f);
+  return e.toScreen * glm::translate(glm::mat4(1.0f), at) *
+         glm::scale(glm::mat4(1.0f), glm::vec3(stepped(s.x) / s.x, stepped(s.y) / s.y, 1.0f)) *
+         glm::translate(glm::mat4(1.0f), -at);
 }
 
 }  // namespace
@@ -134,8 +145,7 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
   const std::uint64_t id = (std::uint64_t(e.object.id().index) << 32) | e.object.id().generation;
   Picture& p = pictures_[id];
   p.used = true;
-  if (!holdsPlace(p.placed, e.toScreen, e.rect)) p.placed = e.toScreen;
-  const glm::mat4 toScreen = p.placed;
+  const glm::mat4 toScreen = steppedPlace(e, rt->pivot);
   const glm::vec2 screen{glm::length(glm::vec2(toScreen[0])), glm::length(glm::vec2(toScreen[1]))};
   if (screen.x <= 1e-6f || screen.y <= 1e-6f) return true;
 
@@ -172,7 +182,6 @@ bool KeptPictures::draw(const UiElement& e, ShapeBatch& out, int& drawn) {
   if (pixels != p.size || density != p.density || !p.framebuffer) {
     release(p);
     p.used = true;
-    p.placed = toScreen;
     p.size = pixels;
     p.density = density;
     glGenTextures(1, &p.texture);

@@ -10,9 +10,9 @@
 // pixels it covers on the screen (made again when its scale passes into
 // another step), minified with linear filtering, so its text and edges stay
 // crisp.
-// A picture is placed anew only once one of its corners would move by
-// kLeastMove screen pixels or more: a slow pulse then moves in steps a screen
-// hardly shows, and the frames between leave its pixels as they were.
+// The group's own scale is drawn on steps that move its edges by kLeastMove
+// screen pixels: a slow pulse then moves in steps a screen hardly shows, and
+// the frames between leave its pixels as they were.
 // What lies outside its elements' rects (plus a few pixels) is not shown.
 // Drawing into the texture happens at recording time, outside the frame's
 // display list, which holds only the pieces that place it. Needs a current
@@ -56,7 +56,7 @@ class KeptPictures {
   // each step of scales (a power of kStep); 1.9 to 2.4 within the step.
   static constexpr float kOversample = 2.125f;
   static constexpr float kStep = 1.25f;
-  // Screen pixels a corner must move before the picture is placed anew.
+  // Screen pixels the edges of a group's wider side move in a step of its scale.
   static constexpr float kLeastMove = 0.75f;
 
  private:
@@ -65,7 +65,6 @@ class KeptPictures {
     glm::ivec2 size{0};
     glm::vec2 density{0.0f};  // texture pixels per unit of the group's frame
     std::uint64_t key = 0;    // of what the texture holds
-    glm::mat4 placed{0.0f};   // the group's transform it was last placed under
     bool used = false;
   };
   void release(Picture& p);

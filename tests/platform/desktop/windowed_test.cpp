@@ -218,10 +218,10 @@ TEST_F(Windowed, AKeptPictureLooksLikeItsGroupDrawnDirectlyAndFollowsItsChanges)
   expectColor(p, 540 - 152, 640, {0.9f, 0.3f, 0.25f}, "the other group's face at its grown side");
 }
 
-TEST_F(Windowed, AKeptPictureStaysPutUntilItsCornersWouldMoveMostOfAPixel) {
-  // A kept group grows by a third of a pixel at its corners, then by three
-  // pixels: the first leaves the window's pixels as they were, the second is
-  // drawn again. On a scene of flat layers only (meshes are drawn whole).
+TEST_F(Windowed, AKeptGroupsScaleIsDrawnInStepsOfMostOfAPixel) {
+  // A kept group grows by a third of a pixel at its edges, then by three
+  // pixels: the first stays within its scale's step and leaves the window's
+  // pixels as they were, the second is drawn again. On a scene of flat layers only (meshes are drawn whole).
   engine_.scenes().add("flat", SceneManager::kNoIndex, [](World& w) {
     w.create("Main Camera").addComponent<Camera>().backgroundColor = {0.2f, 0.4f, 0.8f, 1.0f};
   });
