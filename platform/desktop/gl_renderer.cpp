@@ -459,7 +459,9 @@ void GlRenderer::flushMeshes() {
   } else {
     // In the world, lit as the first of them would be; each mesh's
     // footprint keyed by its own vertices.
-    const MeshBatches::Drawn drawn = batches_.batch(run.members);
+    keys_.clear();
+    for (const PlacedMesh& m : run.members) keys_.push_back(m.key());
+    const MeshBatches::Drawn drawn = batches_.batch(run.members, keys_);
     MeshCall call = run.call;
     call.vao = drawn.vao;
     call.count = drawn.count;
@@ -473,7 +475,7 @@ void GlRenderer::flushMeshes() {
     std::uint32_t first = 0;  // the member's indices follow those before it
     for (std::size_t i = 0; i < run.members.size(); ++i) {
       const auto count = std::uint32_t(run.members[i].indices->size());
-      list_.footprint(run.footprints[i], run.members[i].key(), first, count);
+      list_.footprint(run.footprints[i], keys_[i], first, count);
       first += count;
     }
   }

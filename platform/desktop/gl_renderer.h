@@ -140,6 +140,7 @@ class GlRenderer {
   };
   PendingMeshes pending_;
   MeshBatches batches_;
+  std::vector<std::uint64_t> keys_;  // of a batch's members, kept for its footprints
   RenderStats stats_;
 };
 

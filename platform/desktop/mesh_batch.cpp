@@ -17,14 +17,15 @@ std::uint64_t PlacedMesh::key() const {
   return hashBytes(&fields, sizeof(std::uint64_t) + sizeof(glm::mat4) + 3 * sizeof(glm::vec4) + sizeof(float));
 }
 
+void MeshBatches::free(Gpu& g) {
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ibo);
+  glDeleteVertexArrays(1, &g.vao);
+}
+
 MeshBatches::~MeshBatches() {
-  auto remove = [](Gpu& g) {
-    glDeleteBuffers(1, &g.vbo);
-    glDeleteBuffers(1, &g.ibo);
-    glDeleteVertexArrays(1, &g.vao);
-  };
-  for (auto& [key, g] : batches_) remove(g);
-  for (Gpu& g : spare_) remove(g);
+  for (auto& [key, g] : batches_) free(g);
+  for (Gpu& g : spare_) free(g);
 }
 
 void MeshBatches::place(const PlacedMesh& m, std::vector<float>& out) {
@@ -41,14 +42,9 @@ void MeshBatches::place(const PlacedMesh& m, std::vector<float>& out) {
   }
 }
 
-MeshBatches::Drawn MeshBatches::batch(const std::vector<PlacedMesh>& members) {
+MeshBatches::Drawn MeshBatches::batch(const std::vector<PlacedMesh>& members, const std::vector<std::uint64_t>& keys) {
   std::uint64_t signature = 0;
-  std::vector<std::uint64_t> keys;
-  keys.reserve(members.size());
-  for (const PlacedMesh& m : members) {
-    keys.push_back(m.key());
-    signature = foldKey(signature, keys.back());
-  }
+  for (std::uint64_t k : keys) signature = foldKey(signature, k);
   Gpu& g = batches_[signature];
   g.used = true;
   if (g.vao) {
@@ -104,13 +100,10 @@ void MeshBatches::releaseUnused() {
   constexpr std::size_t kMostSpare = 64;
   for (auto it = batches_.begin(); it != batches_.end();) {
     if (!it->second.used) {
-      if (spare_.size() < kMostSpare) {
+      if (spare_.size() < kMostSpare)
         spare_.push_back(it->second);
-      } else {
-        glDeleteBuffers(1, &it->second.vbo);
-        glDeleteBuffers(1, &it->second.ibo);
-        glDeleteVertexArrays(1, &it->second.vao);
-      }
+      else
+        free(it->second);
       it = batches_.erase(it);
     } else {
       it->second.used = false;

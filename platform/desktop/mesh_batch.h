@@ -46,8 +46,8 @@ class MeshBatches {
   MeshBatches& operator=(const MeshBatches&) = delete;
 
   // A vertex array of these meshes' triangles, in this order (uploaded now,
-  // or kept from an earlier frame).
-  Drawn batch(const std::vector<PlacedMesh>& members);
+  // or kept from an earlier frame); `keys` holds each member's key().
+  Drawn batch(const std::vector<PlacedMesh>& members, const std::vector<std::uint64_t>& keys);
   // Lets go of the batches and placed vertices not asked for since the last call.
   void releaseUnused();
 
@@ -62,6 +62,7 @@ class MeshBatches {
     int count = 0;
     bool used = false;
   };
+  static void free(Gpu& g);
   struct Placed {
     std::vector<float> vertices;
     bool used = false;
